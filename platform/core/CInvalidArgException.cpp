@@ -1,0 +1,10 @@
+#include "platform/core/CInvalidArgException.h"
+
+IMPLEMENT_DYNAMIC(CInvalidArgException, CSimpleException)
+
+CInvalidArgException::~CInvalidArgException() = default;
+
+const char* CInvalidArgException::DefaultMessage() const noexcept
+{
+    return "Ung\xFCltiges Argument.";
+}

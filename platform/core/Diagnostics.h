@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/core/VxHostExport.h"
+
+// Checks of the framework's classes. A failed ASSERT in a debug build is
+// written to standard error with file and line and the program goes on; in a
+// release build the expression is not evaluated. VERIFY always evaluates.
+
+VXHOST_API void VxReportAssertion(const char* expression, const char* file, int line) noexcept;
+inline void VxIgnoreTrace(const char*, ...) noexcept {}
+
+#ifdef NDEBUG
+#define ASSERT(condition) ((void)sizeof((condition) ? 1 : 0))
+#define ASSERT_VALID(object) ((void)sizeof(object))
+#else
+#define ASSERT(condition) ((condition) ? (void)0 : VxReportAssertion(#condition, __FILE__, __LINE__))
+#define ASSERT_VALID(object) \
+    ((object) != nullptr ? (object)->AssertValid() : VxReportAssertion(#object " != nullptr", __FILE__, __LINE__))
+#endif
+#define VERIFY(condition) ((condition) ? (void)0 : ASSERT(!#condition))
+#define TRACE(...) VxIgnoreTrace(__VA_ARGS__)
+
+template <typename T, std::size_t N>
+constexpr std::size_t VxArraySize(const T (&)[N]) noexcept
+{
+    return N;
+}
+#define ARRAYSIZE(array) VxArraySize(array)
