@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/ui/CWnd.h"
+
+// A combo box ("COMBOBOX"), driven through its CB_ messages.
+class VXHOST_API CComboBox : public CWnd
+{
+    DECLARE_DYNAMIC(CComboBox)
+
+public:
+    CComboBox() = default;
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int nSelect);
+    int AddString(LPCSTR lpszString);
+    int InsertString(int nIndex, LPCSTR lpszString);
+    int DeleteString(UINT nIndex);
+    void ResetContent();
+    int FindString(int nStartAfter, LPCSTR lpszString) const;
+    int FindStringExact(int nIndexStart, LPCSTR lpszFind) const;
+    int SelectString(int nStartAfter, LPCSTR lpszString);
+    DWORD_PTR GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, DWORD_PTR dwItemData);
+    void* GetItemDataPtr(int nIndex) const;
+    int SetItemDataPtr(int nIndex, void* pData);
+    int GetLBText(int nIndex, LPSTR lpszText) const;
+    void GetLBText(int nIndex, CString& rString) const;
+    int GetLBTextLen(int nIndex) const;
+    void ShowDropDown(BOOL bShowIt = TRUE);
+    BOOL GetDroppedState() const;
+    BOOL LimitText(int nMaxChars);
+    DWORD GetEditSel() const;
+    BOOL SetEditSel(int nStartChar, int nEndChar);
+    int SetItemHeight(int nIndex, UINT cyItemHeight);
+    int GetItemHeight(int nIndex) const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/CWnd.h"
+
+// A scroll-bar control ("SCROLLBAR").
+class VXHOST_API CScrollBar : public CWnd
+{
+    DECLARE_DYNAMIC(CScrollBar)
+
+public:
+    CScrollBar() = default;
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    int GetScrollPos() const;
+    int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const;
+    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    void ShowScrollBar(BOOL bShow = TRUE);
+    BOOL EnableScrollBar(UINT nArrowFlags = ESB_ENABLE_BOTH);
+};

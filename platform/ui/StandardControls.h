@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/WinTypes.h"
+
+// The procedures of the standard control classes. Each keeps its state in a
+// table by window handle, so a superclass that reuses a procedure (as
+// "VelBmpBttn" does with "BUTTON") gets the same behaviour.
+namespace vx::ui
+{
+LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT UpDownProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ToolTipProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT StatusBarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Sends WM_COMMAND with a notification code to the control's parent.
+void NotifyParent(HWND control, WORD code);
+// The font a control was given with WM_SETFONT (drawing falls back to the
+// default GUI font).
+HFONT ControlFont(HWND control);
+void SetControlFont(HWND control, HFONT font);
+void ForgetControlFont(HWND control);
+}
