@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/xml/CXmlNode.h"
+
+// A node known to be an element, with its attributes. Made from any node
+// handle; a node that is not an element gives a null element.
+class VXHOST_API CXmlElement : public CXmlNode
+{
+public:
+    CXmlElement() = default;
+    CXmlElement(const CXmlNode& node);
+
+    CString tagName() const { return nodeName(); }
+    // The attribute's value; the empty string when it is missing.
+    CString getAttribute(const char* name) const;
+    BOOL HasAttribute(const char* name) const;
+    // E_INVALIDARG for a null element or a name that is not an XML name.
+    HRESULT setAttribute(const char* name, const char* value);
+    HRESULT removeAttribute(const char* name);
+};
