@@ -1,0 +1,13 @@
+#pragma once
+
+// Date and time values: the packed records, the date class, day-number
+// arithmetic and the German day and month names.
+#include "date/VxDate.h"
+#include "date/VxTime.h"
+#include "date/DateFormat.h"
+#include "date/DateArithmetic.h"
+#include "date/CDate.h"
+#include "date/DateNames.h"
+#if __has_include("date/CMonthCalendar.h")
+#include "date/CMonthCalendar.h"
+#endif
