@@ -1,0 +1,12 @@
+#pragma once
+
+// The data grid and the records it exchanges with callers.
+#include "sheet/CVelSheetBlock.h"
+#include "sheet/CVelSheetHandleTable.h"
+#include "sheet/CVelSheetMemory.h"
+#include "sheet/VelSheetColMap.h"
+#include "sheet/VssCellData.h"
+#include "sheet/VssColRowData.h"
+#include "sheet/VssHandle.h"
+#include "sheet/VssLabelItem.h"
+#include "sheet/CVelSheet.h"

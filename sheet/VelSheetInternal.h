@@ -1,0 +1,33 @@
+#pragma once
+
+// Helpers shared by the source files of CVelSheet; not part of its interface.
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/AfxExceptions.h"
+#include "sheet/CVelSheet.h"
+
+// Cell values, item values and user data are 32-bit; a `long` that does not
+// fit is refused rather than cut.
+inline std::int32_t VelSheetInt32(long value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        AfxThrowInvalidArgException();
+    return static_cast<std::int32_t>(value);
+}
+
+// The pool grows in steps of this many bytes.
+constexpr long kVelSheetPoolStep = 8092;
+
+// Visits the cells of a range column by column, each column top to bottom.
+// The visitor gets the record, its column and its loaded row.
+template <class TVisit>
+void CVelSheet::vForEachCell(const Range& range, TVisit&& visit)
+{
+    const long stride = m_lMaxCol + 1;
+    for (long c = range.firstCol; c <= range.lastCol; ++c) {
+        for (long r = range.firstRow; r <= range.lastRow; ++r)
+            visit(m_cellData[static_cast<std::size_t>(stride * r + c)], c, r);
+    }
+}
