@@ -9,6 +9,9 @@ class VXHOST_API CComboBox : public CWnd
     DECLARE_DYNAMIC(CComboBox)
 
 public:
+    // The control's own Create does not hide the general one.
+    using CWnd::Create;
+
     CComboBox() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);

@@ -8,6 +8,9 @@ class VXHOST_API CScrollBar : public CWnd
     DECLARE_DYNAMIC(CScrollBar)
 
 public:
+    // The control's own Create does not hide the general one.
+    using CWnd::Create;
+
     CScrollBar() = default;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
