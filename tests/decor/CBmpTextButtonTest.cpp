@@ -222,7 +222,9 @@ TEST_F(BmpTextButton, ColourSlotsFallBackToCommonThenSystemColours)
     EXPECT_EQ(button->GetColor(1), 0xE6E6E6u);
     EXPECT_EQ(button->GetColor(2), RGB(7, 8, 9));
 
-    button->SetColors(own, 1000);   // counts beyond the slots are cut
+    COLORREF many[10] = {};
+    button->SetColors(many, 10);   // counts beyond the slots are cut
+    EXPECT_EQ(button->GetColor(5), 0u);
     EXPECT_EQ(button->GetColor(-1), CBmpTextButton::UnsetColour);
     EXPECT_EQ(button->GetColor(6), CBmpTextButton::UnsetColour);
 }

@@ -18,13 +18,16 @@ volatile int* volatile g_nullTarget = nullptr;
 volatile int g_zero = 0;
 
 // Leaf functions without local objects: unwinding starts at the faulting
-// instruction without needing anything of the frame.
-__attribute__((noinline)) void WriteThroughNull()
+// instruction without needing anything of the frame. The faults are the point,
+// so sanitizer builds must let them happen.
+#define VX_REAL_FAULT __attribute__((noinline, no_sanitize("address", "undefined")))
+
+VX_REAL_FAULT void WriteThroughNull()
 {
     *g_nullTarget = 1;
 }
 
-__attribute__((noinline)) int DivideByZero(int value)
+VX_REAL_FAULT int DivideByZero(int value)
 {
     return value / g_zero;
 }

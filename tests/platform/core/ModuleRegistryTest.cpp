@@ -18,7 +18,7 @@ const VxStringResource kFirstStrings[] = {
 };
 const unsigned char kBlob[] = {1, 2, 3, 4};
 const VxBinaryResource kFirstBinaries[] = {
-    {"BITMAP", 16003, nullptr, kBlob, sizeof kBlob},
+    {"BITMAP", 29003, nullptr, kBlob, sizeof kBlob},
     {"MENU", 0, "EditMenu", kBlob, 2},
 };
 const VxResourceTable kFirstTable{kFirstStrings, 3, kFirstBinaries, 2};
@@ -143,19 +143,19 @@ TEST_F(ModuleRegistryTest, BinariesByIdNameAndType)
 {
     ModuleRegistry::AppendToChain(m_first);
     std::size_t size = 0;
-    EXPECT_EQ(VxFindResourceData(nullptr, MAKEINTRESOURCE(16003), RT_BITMAP, &size), kBlob);
+    EXPECT_EQ(VxFindResourceData(nullptr, MAKEINTRESOURCE(29003), RT_BITMAP, &size), kBlob);
     EXPECT_EQ(size, sizeof kBlob);
-    EXPECT_EQ(VxFindResourceData(nullptr, "#16003", "bitmap", &size), kBlob);
+    EXPECT_EQ(VxFindResourceData(nullptr, "#29003", "bitmap", &size), kBlob);
     EXPECT_EQ(VxFindResourceData(nullptr, "editmenu", RT_MENU, &size), kBlob);
     EXPECT_EQ(size, 2u);
-    EXPECT_EQ(VxFindResourceData(nullptr, MAKEINTRESOURCE(16003), RT_ICON, &size), nullptr);
+    EXPECT_EQ(VxFindResourceData(nullptr, MAKEINTRESOURCE(29003), RT_ICON, &size), nullptr);
     EXPECT_EQ(size, 0u);
 
-    const HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCE(16003), RT_BITMAP);
+    const HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCE(29003), RT_BITMAP);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(SizeofResource(nullptr, found), sizeof kBlob);
     EXPECT_EQ(LockResource(LoadResource(nullptr, found)), kBlob);
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(16003), RT_BITMAP), m_first);
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(29003), RT_BITMAP), m_first);
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(130 / 16 + 1), RT_STRING), m_first);
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(999), RT_BITMAP), AfxGetResourceHandle());
 
