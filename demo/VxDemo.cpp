@@ -1,19 +1,268 @@
-// vxdemo: the showcase application of the toolkit. With a display it opens its
-// windows; headless it renders each screen to a PNG and reports what it did.
+// vxdemo: the showcase application of the toolkit. Each screen is a window of
+// standard and formatted controls. With a display (SDL) the windows are
+// interactive; headless, or with --screenshot, every screen is written as a
+// PNG file and the program reports what it wrote.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "demo/DemoPages.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/SdlDisplay.h"
+#include "platform/backend/WindowedMessageBox.h"
 #include "vxtool.h"
+
+namespace
+{
+// Control ids of the gallery.
+enum : int
+{
+    IDC_NAME = 1001,
+    IDC_CITY,
+    IDC_NOTES,
+    IDC_COUNTRY,
+    IDC_CATEGORIES,
+    IDC_NEWSLETTER,
+    IDC_INVOICE_MAIL,
+    IDC_PAY_TRANSFER,
+    IDC_PAY_DEBIT,
+    IDC_PAY_CASH,
+    IDC_PAYMENT_GROUP,
+    IDC_MESSAGE,
+};
+
+// Texts are code page 1252 (the system's own strings).
+const char* const kCountries[] = {"Deutschland", "\xD6sterreich", "Schweiz", "Luxemburg"};
+const char* const kCategories[] = {"Gro\xDFhandel", "Einzelhandel", "Handwerk", "Dienstleistung", "Beh\xF6rde"};
+
+vx::ui::DialogItemTemplate Item(const char* className, const char* text, int id, DWORD style, int x, int y, int cx,
+                                int cy)
+{
+    vx::ui::DialogItemTemplate item;
+    item.className = className;
+    item.text = text;
+    item.id = id;
+    item.style = WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
+vx::ui::DialogTemplate GalleryTemplate()
+{
+    vx::ui::DialogTemplate t;
+    t.caption = "Galerie";
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    t.cx = 280;
+    t.cy = 190;
+    auto& items = t.items;
+    items.push_back(Item("STATIC", "&Name:", -1, SS_LEFT, 7, 9, 40, 8));
+    items.push_back(Item("EDIT", "Erika Mustermann", IDC_NAME, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 7, 100, 12));
+    items.push_back(Item("STATIC", "&Ort:", -1, SS_LEFT, 7, 25, 40, 8));
+    items.push_back(Item("EDIT", "M\xFCnchen", IDC_CITY, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 23, 100, 12));
+    items.push_back(Item("STATIC", "&Land:", -1, SS_LEFT, 7, 41, 40, 8));
+    items.push_back(Item("COMBOBOX", "", IDC_COUNTRY, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 50, 39, 100, 60));
+    items.push_back(Item("STATIC", "&Bemerkung:", -1, SS_LEFT, 7, 57, 42, 8));
+    items.push_back(Item("EDIT", "Lieferung bitte\r\nnur vormittags.", IDC_NOTES,
+                         ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_BORDER | WS_TABSTOP, 50, 55, 100, 28));
+    items.push_back(Item("BUTTON", "&Newsletter abonnieren", IDC_NEWSLETTER, BS_AUTOCHECKBOX | WS_TABSTOP, 7, 90, 110,
+                         10));
+    items.push_back(Item("BUTTON", "&Rechnung per E-Mail", IDC_INVOICE_MAIL, BS_AUTOCHECKBOX | WS_TABSTOP, 7, 103,
+                         110, 10));
+    items.push_back(Item("BUTTON", "Zahlungsart", IDC_PAYMENT_GROUP, BS_GROUPBOX, 160, 7, 112, 54));
+    items.push_back(Item("BUTTON", "\xDC&berweisung", IDC_PAY_TRANSFER, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
+                         167, 19, 100, 10));
+    items.push_back(Item("BUTTON", "&Lastschrift", IDC_PAY_DEBIT, BS_AUTORADIOBUTTON, 167, 32, 100, 10));
+    items.push_back(Item("BUTTON", "&Barzahlung", IDC_PAY_CASH, BS_AUTORADIOBUTTON, 167, 45, 100, 10));
+    items.push_back(Item("STATIC", "&Kategorie:", -1, SS_LEFT | WS_GROUP, 160, 66, 60, 8));
+    items.push_back(Item("LISTBOX", "", IDC_CATEGORIES, LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 160, 77, 112,
+                         50));
+    items.push_back(Item("STATIC", "Alle Angaben sind freiwillig.", -1, SS_CENTER, 7, 140, 265, 8));
+    items.push_back(Item("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 68, 168, 60, 14));
+    items.push_back(Item("BUTTON", "Abbrechen", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 134, 168, 60, 14));
+    items.push_back(Item("BUTTON", "&Meldung...", IDC_MESSAGE, BS_PUSHBUTTON | WS_TABSTOP, 212, 168, 60, 14));
+    return t;
+}
+
+// The box behind "Meldung...".
+const char* const kMessageText = "Die Angaben wurden gepr\xFC" "ft. Sollen sie gespeichert werden?";
+const char* const kMessageCaption = "Galerie";
+constexpr UINT kMessageStyle = MB_YESNO | MB_ICONQUESTION;
+
+// The gallery of standard controls; "Meldung..." shows a message box.
+class CGalleryDialog : public CDialog
+{
+public:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        for (const char* country : kCountries)
+            SendDlgItemMessage(IDC_COUNTRY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(country));
+        SendDlgItemMessage(IDC_COUNTRY, CB_SETCURSEL, 0, 0);
+        for (const char* category : kCategories)
+            SendDlgItemMessage(IDC_CATEGORIES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(category));
+        SendDlgItemMessage(IDC_CATEGORIES, LB_SETCURSEL, 2, 0);
+        CheckDlgButton(IDC_NEWSLETTER, BST_CHECKED);
+        CheckRadioButton(IDC_PAY_TRANSFER, IDC_PAY_CASH, IDC_PAY_DEBIT);
+        return TRUE;
+    }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == IDC_MESSAGE && HIWORD(wParam) == BN_CLICKED) {
+            MessageBox(kMessageText, kMessageCaption, kMessageStyle);
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+// Where the screens go: PNG files (headless or --screenshot) or the screen.
+class Screens
+{
+public:
+    Screens(vx::backend::SdlDisplay* display, std::filesystem::path dir, bool capture)
+        : m_display(display), m_dir(std::move(dir)), m_capture(capture)
+    {
+    }
+
+    // Shows a finished screen; false when its picture could not be written.
+    bool Add(HWND window, const char* fileName)
+    {
+        if (m_display != nullptr && !m_display->Show(window)) {
+            std::fprintf(stderr, "vxdemo: Fenster %s konnte nicht angezeigt werden\n", fileName);
+            return false;
+        }
+        if (!m_capture)
+            return true;
+        const std::string path = (m_dir / fileName).string();
+        const bool written = m_display != nullptr ? m_display->CaptureShown(window, path.c_str())
+                                                  : vx::backend::CaptureWindow(window, path.c_str());
+        if (!written) {
+            std::fprintf(stderr, "vxdemo: %s konnte nicht geschrieben werden\n", path.c_str());
+            return false;
+        }
+        std::printf("vxdemo: %s geschrieben\n", path.c_str());
+        return true;
+    }
+
+private:
+    vx::backend::SdlDisplay* m_display;
+    std::filesystem::path m_dir;
+    bool m_capture;
+};
+
+void Usage()
+{
+    std::printf("Aufruf: vxdemo [--screenshot VERZEICHNIS]\n");
+}
+}
 
 int main(int argc, char** argv)
 {
     std::string screenshotDir = "out";
+    bool screenshotAsked = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshotDir = argv[++i];
+            screenshotAsked = true;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "vxdemo: unbekanntes Argument %s\n", argv[i]);
+            Usage();
+            return 2;
+        }
     }
-    std::printf("vxdemo: VxTool %s\n", vx::cp1252::ToUtf8("Gr\xFC\xDF" "e").c_str());
-    std::printf("vxdemo: screenshots go to %s\n", screenshotDir.c_str());
-    return 0;
+
+    if (vx::backend::UnknownChoice()[0] != '\0')
+        std::fprintf(stderr, "vxdemo: VX_BACKEND=%s ist unbekannt, es wird ohne Anzeige gearbeitet\n",
+                     vx::backend::UnknownChoice());
+    vx::backend::SdlDisplay display;
+    vx::backend::SdlDisplay* screen = nullptr;
+    if (vx::backend::Choose(true) == vx::backend::Kind::Sdl) {
+        std::string reason;
+        if (display.Open(&reason))
+            screen = &display;
+        else
+            std::fprintf(stderr, "vxdemo: keine Anzeige (%s), es wird ohne Anzeige gearbeitet\n", reason.c_str());
+    }
+    // On screen, message boxes are real dialogs too.
+    std::optional<vx::backend::ScopedWindowedMessageBoxes> windowedBoxes;
+    if (screen != nullptr)
+        windowedBoxes.emplace(*screen);
+    // Without a screen every page becomes a picture; with one, only on request.
+    const bool capture = screen == nullptr || screenshotAsked;
+
+    const std::filesystem::path dir(screenshotDir);
+    if (capture) {
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error || !std::filesystem::is_directory(dir)) {
+            std::fprintf(stderr, "vxdemo: Verzeichnis %s kann nicht angelegt werden\n", screenshotDir.c_str());
+            return 1;
+        }
+    }
+    Screens screens(screen, dir, capture);
+    bool ok = true;
+
+    CGalleryDialog gallery;
+    if (!gallery.CreateIndirect(GalleryTemplate(), nullptr)) {
+        std::fprintf(stderr, "vxdemo: die Galerie konnte nicht erstellt werden\n");
+        return 1;
+    }
+    gallery.ShowWindow(SW_SHOW);
+    ok = screens.Add(gallery.m_hWnd, "galerie.png") && ok;
+
+    vx::ui::DialogTemplate editTemplate;
+    editTemplate.caption = "Eingabefelder";
+    editTemplate.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    editTemplate.x = 20;
+    editTemplate.y = 20;
+    editTemplate.cx = 230;
+    editTemplate.cy = 100;
+    CDialog editPage;
+    if (editPage.CreateIndirect(editTemplate, nullptr)) {
+        editPage.ShowWindow(SW_SHOW);
+        DemoEditPage(&editPage, nullptr);
+        ok = screens.Add(editPage.m_hWnd, "eingabefelder.png") && ok;
+    } else {
+        std::fprintf(stderr, "vxdemo: die Seite der Eingabefelder konnte nicht erstellt werden\n");
+        ok = false;
+    }
+
+    // The message box as a picture of its own (on screen it comes on demand).
+    if (capture) {
+        vx::MessageBoxRecord box;
+        box.text = kMessageText;
+        box.caption = kMessageCaption;
+        box.style = kMessageStyle;
+        CDialog boxPage;
+        if (boxPage.CreateIndirect(vx::backend::MessageBoxTemplate(box), nullptr)) {
+            boxPage.ShowWindow(SW_SHOW);
+            ok = screens.Add(boxPage.m_hWnd, "meldung.png") && ok;
+            boxPage.DestroyWindow();
+        } else {
+            ok = false;
+        }
+    }
+
+    // Interactive: the windows stay until the user closes them.
+    if (screen != nullptr && !screenshotAsked && ok)
+        screen->Run();
+
+    if (editPage.m_hWnd != nullptr)
+        editPage.DestroyWindow();
+    if (gallery.m_hWnd != nullptr)
+        gallery.DestroyWindow();
+    return ok ? 0 : 1;
 }

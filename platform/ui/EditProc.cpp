@@ -69,6 +69,30 @@ void Changed(HWND hWnd)
         NotifyParent(hWnd, EN_CHANGE);
 }
 
+// The text as drawn: a password shows one '*' per character.
+std::string ShownText(HWND hWnd)
+{
+    std::string text = Text(hWnd);
+    if (Style(hWnd) & ES_PASSWORD)
+        text.assign(text.size(), '*');
+    return text;
+}
+
+// Where a single line starts in `area`, so caret and selection sit on the
+// characters however the line is aligned.
+int LineStart(HWND hWnd, HDC dc, const std::string& text, const RECT& area)
+{
+    const LONG style = Style(hWnd);
+    if ((style & ES_MULTILINE) || !(style & (ES_RIGHT | ES_CENTER)))
+        return area.left;
+    SIZE whole{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &whole);
+    const int room = area.right - area.left;
+    if (whole.cx >= room)
+        return area.left;
+    return (style & ES_RIGHT) ? area.right - whole.cx : area.left + (room - whole.cx) / 2;
+}
+
 void PlaceCaret(HWND hWnd, const EditState& state)
 {
     if (GetFocus() != hWnd)
@@ -76,11 +100,15 @@ void PlaceCaret(HWND hWnd, const EditState& state)
     HDC dc = GetDC(hWnd);
     if (HFONT font = ControlFont(hWnd))
         SelectObject(dc, font);
-    const std::string text = Text(hWnd);
+    const std::string text = ShownText(hWnd);
+    RECT area{};
+    GetClientRect(hWnd, &area);
+    InflateRect(&area, -2, -2);
     SIZE size{};
     GetTextExtentPoint32A(dc, text.c_str(), state.caret, &size);
+    const int start = LineStart(hWnd, dc, text, area);
     ReleaseDC(hWnd, dc);
-    SetCaretPos(2 + size.cx, 2);
+    SetCaretPos(start + size.cx, 2);
 }
 
 // Replaces the selection; false (and a beep) when the limit or the style forbids.
@@ -213,7 +241,8 @@ void Paint(HWND hWnd, const EditState& state)
         SIZE through{};
         GetTextExtentPoint32A(dc, text.c_str(), from, &before);
         GetTextExtentPoint32A(dc, text.c_str(), to, &through);
-        RECT selection{area.left + before.cx, area.top, area.left + through.cx, area.bottom};
+        const int start = LineStart(hWnd, dc, text, area);
+        RECT selection{start + before.cx, area.top, start + through.cx, area.bottom};
         InvertRect(dc, &selection);
     }
     EndPaint(hWnd, &paint);

@@ -39,6 +39,8 @@ struct ListState
     bool dropped = false;
     int itemHeight = 16;
     int topIndex = 0;
+    int droppedHeight = 0;     // combo boxes: the height given for the open list
+    bool listScrolls = false;  // combo boxes: WS_VSCROLL belongs to the open list
 };
 
 std::map<HWND, ListState>& States()
@@ -156,6 +158,8 @@ void PaintList(HWND hWnd, bool combo)
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     if (combo) {
+        // The closed box is a sunken field with the arrow button inside.
+        DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
         RECT button{client.right - 16, client.top, client.right, client.bottom};
         DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (enabled ? 0u : DFCS_INACTIVE));
         RECT text{client.left + 2, client.top, button.left - 1, client.bottom};
@@ -304,6 +308,26 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     ListState& state = States()[hWnd];
     switch (message) {
+    case WM_CREATE: {
+        // The height a combo box is made with includes its open list; the
+        // closed box is one line high and shows no scroll bar of its own.
+        RECT window{};
+        GetWindowRect(hWnd, &window);
+        const int height = window.bottom - window.top;
+        const int closed = state.itemHeight + 6;
+        state.listScrolls = (style & WS_VSCROLL) != 0;
+        if (style & (WS_VSCROLL | WS_HSCROLL))
+            SetWindowLongA(hWnd, GWL_STYLE, style & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
+        if (height > closed) {
+            state.droppedHeight = height - closed;
+            SetWindowPos(hWnd, nullptr, 0, 0, window.right - window.left, closed,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        } else if (style & (WS_VSCROLL | WS_HSCROLL)) {
+            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
+        break;
+    }
     case WM_NCDESTROY:
         States().erase(hWnd);
         ForgetControlFont(hWnd);
