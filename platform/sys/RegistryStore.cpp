@@ -280,15 +280,8 @@ long RegistryStore::Create(std::int64_t parent, const std::vector<std::string>& 
     return ERROR_SUCCESS;
 }
 
-long RegistryStore::GetValue(std::int64_t key, const std::string& name, Value& value)
+long RegistryStore::ReadValueRow(Statement& statement, std::int64_t key, Value& value, long missingCode)
 {
-    if (long error = Connect())
-        return error;
-    Statement statement(m_database, "SELECT name, type, data FROM vals WHERE key = ? AND folded = ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, key);
-    statement.Bind(2, FoldCase(name));
     int step = statement.Step();
     if (step == SQLITE_ROW) {
         value.name = statement.Bytes(0);
@@ -299,7 +292,19 @@ long RegistryStore::GetValue(std::int64_t key, const std::string& name, Value& v
     if (step != SQLITE_DONE)
         return Fail(step);
     long exists = KeyExists(key);
-    return exists == ERROR_SUCCESS ? ERROR_FILE_NOT_FOUND : exists;
+    return exists == ERROR_SUCCESS ? missingCode : exists;
+}
+
+long RegistryStore::GetValue(std::int64_t key, const std::string& name, Value& value)
+{
+    if (long error = Connect())
+        return error;
+    Statement statement(m_database, "SELECT name, type, data FROM vals WHERE key = ? AND folded = ?");
+    if (statement.Prepared() != SQLITE_OK)
+        return Fail(statement.Prepared());
+    statement.Bind(1, key);
+    statement.Bind(2, FoldCase(name));
+    return ReadValueRow(statement, key, value, ERROR_FILE_NOT_FOUND);
 }
 
 long RegistryStore::SetValue(std::int64_t key, const std::string& name, std::uint32_t type, const std::string& data)
@@ -429,17 +434,7 @@ long RegistryStore::EnumValue(std::int64_t key, std::uint32_t index, Value& valu
         return Fail(statement.Prepared());
     statement.Bind(1, key);
     statement.Bind(2, static_cast<std::int64_t>(index));
-    int step = statement.Step();
-    if (step == SQLITE_ROW) {
-        value.name = statement.Bytes(0);
-        value.type = static_cast<std::uint32_t>(statement.Integer(1));
-        value.data = statement.Bytes(2);
-        return ERROR_SUCCESS;
-    }
-    if (step != SQLITE_DONE)
-        return Fail(step);
-    long exists = KeyExists(key);
-    return exists == ERROR_SUCCESS ? ERROR_NO_MORE_ITEMS : exists;
+    return ReadValueRow(statement, key, value, ERROR_NO_MORE_ITEMS);
 }
 
 long RegistryStore::QueryInfo(std::int64_t key, KeyInfo& info)
