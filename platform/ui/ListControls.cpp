@@ -17,8 +17,9 @@
 // "COMBOBOX" and "LISTBOX": an item list (text and item data) with a
 // selection. Sorted lists insert in order without case. Keyboard: Up/Down
 // (and Home/End) move the selection and tell the parent; a click selects the
-// item under the mouse in a list box. The drop-down list and the full
-// drawing come with the drawn controls.
+// item under the mouse in a list box. A combo box opens its list as a popup
+// window ("ComboLBox") below itself; the popup holds the mouse while it is
+// open and the combo box keeps the focus and the keyboard.
 
 namespace vx::ui
 {
@@ -41,6 +42,10 @@ struct ListState
     int topIndex = 0;
     int droppedHeight = 0;     // combo boxes: the height given for the open list
     bool listScrolls = false;  // combo boxes: WS_VSCROLL belongs to the open list
+    HWND dropList = nullptr;   // combo boxes: the open list popup
+    int hot = -1;              // combo boxes: the item under the mouse in the open list
+    int listTop = 0;           // combo boxes: the first item the open list shows
+    int selectionBeforeDrop = -1;
 };
 
 std::map<HWND, ListState>& States()
@@ -161,10 +166,19 @@ void PaintList(HWND hWnd, bool combo)
         // The closed box is a sunken field with the arrow button inside.
         DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
         RECT button{client.right - 16, client.top, client.right, client.bottom};
-        DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (enabled ? 0u : DFCS_INACTIVE));
+        DrawFrameControl(dc, &button, DFC_SCROLL,
+                         DFCS_SCROLLCOMBOBOX | (enabled ? 0u : DFCS_INACTIVE) | (state.dropped ? DFCS_PUSHED | DFCS_FLAT : 0u));
         RECT text{client.left + 2, client.top, button.left - 1, client.bottom};
         const std::string& shown = HasEdit(hWnd) || state.selection < 0 ? state.editText
                                   : state.items[static_cast<std::size_t>(state.selection)].text;
+        if (!HasEdit(hWnd) && enabled && GetFocus() == hWnd) {
+            // A focused list-only box shows its choice highlighted.
+            RECT mark{text.left, text.top + 1, text.right, text.bottom - 1};
+            FillRect(dc, &mark, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            DrawFocusRect(dc, &mark);
+            text.left += 1;
+        }
         DrawTextA(dc, shown.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     } else {
         int y = 0;
@@ -183,6 +197,270 @@ void PaintList(HWND hWnd, bool combo)
         }
     }
     EndPaint(hWnd, &paint);
+}
+
+// ---- The open list of a combo box ------------------------------------------------
+
+constexpr char kDropListClass[] = "ComboLBox";
+constexpr int kDefaultVisibleItems = 8;
+constexpr int kDropScrollWidth = 16;
+
+std::map<HWND, HWND>& DropListOwners()   // open list -> its combo box
+{
+    static std::map<HWND, HWND> owners;
+    return owners;
+}
+
+int VisibleRows(const ListState& state)
+{
+    const int count = std::max<int>(static_cast<int>(state.items.size()), 1);
+    const int height = std::max(state.itemHeight, 1);
+    const int given = state.droppedHeight >= height ? state.droppedHeight / height : kDefaultVisibleItems;
+    return std::clamp(given, 1, count);
+}
+
+bool DropListScrolls(const ListState& state)
+{
+    return static_cast<int>(state.items.size()) > VisibleRows(state);
+}
+
+void KeepInDropList(ListState& state, int index)
+{
+    const int rows = VisibleRows(state);
+    const int last = std::max<int>(static_cast<int>(state.items.size()) - rows, 0);
+    if (index >= 0) {
+        if (index < state.listTop)
+            state.listTop = index;
+        else if (index >= state.listTop + rows)
+            state.listTop = index - rows + 1;
+    }
+    state.listTop = std::clamp(state.listTop, 0, last);
+}
+
+// The item of the open list at a point of its client area, -1 for none.
+int DropItemAt(HWND list, const ListState& state, POINT point)
+{
+    RECT client{};
+    GetClientRect(list, &client);
+    const int right = client.right - 1 - (DropListScrolls(state) ? kDropScrollWidth : 0);
+    if (point.x < 1 || point.x >= right || point.y < 1 || point.y >= client.bottom - 1)
+        return -1;
+    const int index = state.listTop + (point.y - 1) / std::max(state.itemHeight, 1);
+    return index < static_cast<int>(state.items.size()) ? index : -1;
+}
+
+void RegisterDropListClass();
+
+void OpenDropList(HWND combo, ListState& state)
+{
+    RegisterDropListClass();
+    RECT window{};
+    GetWindowRect(combo, &window);
+    const int rows = VisibleRows(state);
+    const int height = rows * state.itemHeight + 2;
+    const SIZE screen = ScreenSize();
+    int top = window.bottom;
+    if (top + height > screen.cy && window.top - height >= 0)
+        top = window.top - height;   // no room below: open upwards
+    state.selectionBeforeDrop = state.selection;
+    state.hot = state.selection;
+    state.listTop = state.selection >= 0 ? state.selection : 0;
+    KeepInDropList(state, state.selection);
+    HWND list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kDropListClass, "", WS_POPUP, window.left, top,
+                                window.right - window.left, height, combo, nullptr, nullptr, nullptr);
+    if (list == nullptr)
+        return;
+    DropListOwners()[list] = combo;
+    state.dropList = list;
+    ShowWindow(list, SW_SHOWNA);
+    SetCapture(list);
+}
+
+void CloseDropList(ListState& state)
+{
+    HWND list = state.dropList;
+    state.dropList = nullptr;
+    state.hot = -1;
+    if (list == nullptr)
+        return;
+    DropListOwners().erase(list);
+    if (GetCapture() == list)
+        ReleaseCapture();
+    DestroyWindow(list);
+}
+
+// Closes the open list of `combo`. Accepted: the shown item becomes the
+// selection; cancelled: the selection from before the list opened returns.
+void EndDrop(HWND combo, bool accept, int chosen = -1)
+{
+    ListState& state = States()[combo];
+    if (!state.dropped)
+        return;
+    const int before = state.selection;
+    int selection = accept ? (chosen >= 0 ? chosen : state.selection) : state.selectionBeforeDrop;
+    if (selection >= static_cast<int>(state.items.size()))
+        selection = -1;
+    state.dropped = false;
+    CloseDropList(state);
+    if (selection != before) {
+        SelectComboItem(combo, state, selection);
+        NotifyParent(combo, CBN_SELCHANGE);
+    }
+    InvalidateRect(combo, nullptr, TRUE);
+    if (!IsWindow(combo))
+        return;
+    NotifyParent(combo, accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if (IsWindow(combo))
+        NotifyParent(combo, CBN_CLOSEUP);
+}
+
+void PaintDropList(HWND list)
+{
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(list, &paint);
+    RECT client{};
+    GetClientRect(list, &client);
+    const auto owner = DropListOwners().find(list);
+    if (owner == DropListOwners().end()) {
+        EndPaint(list, &paint);
+        return;
+    }
+    HWND combo = owner->second;
+    const ListState& state = States()[combo];
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+    if (HFONT font = ControlFont(combo))
+        SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    const bool scrolls = DropListScrolls(state);
+    const int right = client.right - 1 - (scrolls ? kDropScrollWidth : 0);
+    const int marked = state.hot >= 0 ? state.hot : state.selection;
+    int y = 1;
+    for (int i = state.listTop; i < static_cast<int>(state.items.size()) && y < client.bottom - 1; ++i) {
+        RECT row{1, y, right, std::min<int>(y + state.itemHeight, client.bottom - 1)};
+        if (i == marked) {
+            FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        } else {
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        }
+        RECT text = row;
+        text.left += 2;
+        DrawTextA(dc, state.items[static_cast<std::size_t>(i)].text.c_str(), -1, &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        y += state.itemHeight;
+    }
+    if (scrolls) {
+        // A plain scroll bar: arrows at both ends, the thumb where the
+        // shown rows sit in the whole list.
+        RECT bar{right, 1, client.right - 1, client.bottom - 1};
+        FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
+        RECT up{bar.left, bar.top, bar.right, bar.top + kDropScrollWidth};
+        RECT down{bar.left, bar.bottom - kDropScrollWidth, bar.right, bar.bottom};
+        DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP);
+        DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+        const int track = down.top - up.bottom;
+        const int count = static_cast<int>(state.items.size());
+        const int rows = VisibleRows(state);
+        const int thumb = std::max(track * rows / count, 8);
+        const int span = std::max(count - rows, 1);
+        const int thumbTop = up.bottom + (track - thumb) * state.listTop / span;
+        RECT box{bar.left, thumbTop, bar.right, thumbTop + thumb};
+        FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+    }
+    EndPaint(list, &paint);
+}
+
+void ScrollDropList(HWND list, ListState& state, int rows)
+{
+    state.listTop += rows;
+    KeepInDropList(state, -1);
+    InvalidateRect(list, nullptr, FALSE);
+}
+
+LRESULT DropListProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto owner = DropListOwners().find(hWnd);
+    if (owner == DropListOwners().end())
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    HWND combo = owner->second;
+    ListState& state = States()[combo];
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    const bool inside = PtInRect(&client, point) != FALSE;
+    switch (message) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_PAINT:
+        PaintDropList(hWnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE: {
+        const int index = DropItemAt(hWnd, state, point);
+        if (index >= 0 && index != state.hot) {
+            state.hot = index;
+            InvalidateRect(hWnd, nullptr, FALSE);
+        }
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (!inside) {
+            // A press anywhere else closes the list; the press on the box
+            // itself only closes it (it does not reopen it).
+            EndDrop(combo, false);
+            return 0;
+        }
+        if (message == WM_LBUTTONDOWN && DropListScrolls(state) && point.x >= client.right - 1 - kDropScrollWidth) {
+            const int rows = VisibleRows(state);
+            if (point.y < 1 + kDropScrollWidth)
+                ScrollDropList(hWnd, state, -1);
+            else if (point.y >= client.bottom - 1 - kDropScrollWidth)
+                ScrollDropList(hWnd, state, 1);
+            else
+                ScrollDropList(hWnd, state, point.y < client.bottom / 2 ? -rows : rows);
+        }
+        return 0;
+    case WM_LBUTTONUP: {
+        // The release of the press that opened the list lands outside it
+        // and keeps it open; a release on an item chooses it.
+        const int index = inside ? DropItemAt(hWnd, state, point) : -1;
+        if (index >= 0)
+            EndDrop(combo, true, index);
+        return 0;
+    }
+    case WM_MOUSEWHEEL:
+        ScrollDropList(hWnd, state, static_cast<short>(HIWORD(wParam)) > 0 ? -3 : 3);
+        return 0;
+    case WM_CAPTURECHANGED:
+        // Something else took the mouse (a message box, another window):
+        // the list cannot stay open without it.
+        if (state.dropList == hWnd && reinterpret_cast<HWND>(lParam) != hWnd)
+            PostMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+void RegisterDropListClass()
+{
+    WNDCLASSEXA existing{};
+    if (GetClassInfoExA(nullptr, kDropListClass, &existing))
+        return;
+    WNDCLASSEXA wndClass{};
+    wndClass.cbSize = sizeof wndClass;
+    wndClass.style = CS_DBLCLKS | CS_SAVEBITS | CS_GLOBALCLASS;
+    wndClass.lpfnWndProc = DropListProc;
+    wndClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wndClass.lpszClassName = kDropListClass;
+    RegisterClassExA(&wndClass);
 }
 
 // Keys shared by both: Up/Down/Home/End/PageUp/PageDown move the selection.
@@ -205,6 +483,11 @@ bool MoveSelection(HWND hWnd, ListState& state, WPARAM key, bool combo)
         return true;
     if (combo) {
         SelectComboItem(hWnd, state, index);
+        if (state.dropList != nullptr) {
+            state.hot = index;
+            KeepInDropList(state, index);
+            InvalidateRect(state.dropList, nullptr, FALSE);
+        }
         NotifyParent(hWnd, CBN_SELCHANGE);
     } else {
         state.selection = index;
@@ -329,11 +612,14 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     case WM_NCDESTROY:
+        CloseDropList(state);
         States().erase(hWnd);
         ForgetControlFont(hWnd);
         break;
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS | (HasEdit(hWnd) ? DLGC_HASSETSEL : 0);
+        // While the list is open, Return and Escape belong to it, not to the dialog.
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (HasEdit(hWnd) ? DLGC_HASSETSEL : 0) |
+               (state.dropped ? DLGC_WANTALLKEYS : 0);
     case WM_SETFONT:
         SetControlFont(hWnd, reinterpret_cast<HFONT>(wParam));
         return 0;
@@ -371,9 +657,20 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_SYSKEYDOWN:
+        if (wParam != VK_UP && wParam != VK_DOWN)
+            break;
+        [[fallthrough]];   // Alt+Up / Alt+Down open and close the list as F4 does
     case WM_KEYDOWN:
         if (wParam == VK_F4 || ((wParam == VK_UP || wParam == VK_DOWN) && GetKeyState(VK_MENU) < 0)) {
-            SendMessageA(hWnd, CB_SHOWDROPDOWN, !state.dropped, 0);
+            if (state.dropped)
+                EndDrop(hWnd, true);
+            else
+                SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+            return 0;
+        }
+        if (state.dropped && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+            EndDrop(hWnd, wParam == VK_RETURN);
             return 0;
         }
         if (MoveSelection(hWnd, state, wParam, true))
@@ -405,24 +702,53 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         if (GetFocus() != hWnd)
             SetFocus(hWnd);
-        SendMessageA(hWnd, CB_SHOWDROPDOWN, !state.dropped, 0);
+        if (state.dropped)
+            EndDrop(hWnd, false);
+        else if (GetFocus() == hWnd)
+            SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+        return 0;
+    case WM_MOUSEWHEEL:
+        if (state.dropList != nullptr)
+            return SendMessageA(state.dropList, message, wParam, lParam);
+        MoveSelection(hWnd, state, static_cast<short>(HIWORD(wParam)) > 0 ? VK_UP : VK_DOWN, true);
         return 0;
     case WM_SETFOCUS:
+        InvalidateRect(hWnd, nullptr, FALSE);
         NotifyParent(hWnd, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         if (state.dropped)
-            SendMessageA(hWnd, CB_SHOWDROPDOWN, FALSE, 0);
-        NotifyParent(hWnd, CBN_KILLFOCUS);
+            EndDrop(hWnd, false);
+        if (IsWindow(hWnd)) {
+            InvalidateRect(hWnd, nullptr, FALSE);
+            NotifyParent(hWnd, CBN_KILLFOCUS);
+        }
         return 0;
+    case WM_SHOWWINDOW:
+    case WM_ENABLE:
+        if (state.dropped && (wParam == FALSE))
+            EndDrop(hWnd, false);
+        break;
     case CB_SHOWDROPDOWN: {
         const bool show = wParam != 0;
         if (show == state.dropped)
             return TRUE;
-        state.dropped = show;
-        NotifyParent(hWnd, show ? CBN_DROPDOWN : CBN_CLOSEUP);
+        if (!show) {
+            EndDrop(hWnd, true);
+            return TRUE;
+        }
+        // The parent may fill the list in CBN_DROPDOWN; it opens after that.
+        state.dropped = true;
+        NotifyParent(hWnd, CBN_DROPDOWN);
+        if (!IsWindow(hWnd))
+            return TRUE;
+        ListState& live = States()[hWnd];
+        if (live.dropped && live.dropList == nullptr)
+            OpenDropList(hWnd, live);
+        InvalidateRect(hWnd, nullptr, FALSE);
         return TRUE;
     }
     case CB_GETDROPPEDSTATE:

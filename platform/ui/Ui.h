@@ -40,6 +40,33 @@
 #if __has_include("platform/ui/CComboBox.h")
 #include "platform/ui/CComboBox.h"
 #endif
+#if __has_include("platform/ui/MenuApi.h")
+#include "platform/ui/MenuApi.h"
+#endif
+#if __has_include("platform/ui/CMenu.h")
+#include "platform/ui/CMenu.h"
+#endif
+#if __has_include("platform/ui/CButton.h")
+#include "platform/ui/CButton.h"
+#endif
+#if __has_include("platform/ui/CEdit.h")
+#include "platform/ui/CEdit.h"
+#endif
+#if __has_include("platform/ui/CStatic.h")
+#include "platform/ui/CStatic.h"
+#endif
+#if __has_include("platform/ui/CListBox.h")
+#include "platform/ui/CListBox.h"
+#endif
+#if __has_include("platform/ui/CSpinButtonCtrl.h")
+#include "platform/ui/CSpinButtonCtrl.h"
+#endif
+#if __has_include("platform/ui/CStatusBar.h")
+#include "platform/ui/CStatusBar.h"
+#endif
+#if __has_include("platform/ui/CToolTipCtrl.h")
+#include "platform/ui/CToolTipCtrl.h"
+#endif
 #if __has_include("platform/ui/CWinApp.h")
 #include "platform/ui/CWinApp.h"
 #endif
