@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/MessageApi.h"
 
 struct SDL_Window;
 
@@ -47,13 +48,31 @@ private:
         HWND hWnd = nullptr;
         SDL_Window* window = nullptr;
         std::uint64_t presented = ~std::uint64_t{0};
+        bool popup = false;   // a list, menu or tip that belongs to a shown window
     };
     Entry* FindBySdlId(std::uint32_t id);
+    Entry* FindByHwnd(HWND hWnd);
     void Forget(Entry& entry);
     // One SDL event; false when the program is asked to quit.
     bool Dispatch(const void* sdlEvent);
+    // Gives popups (open combo lists, menus, tool tips) of shown windows a
+    // borderless screen window of their own, and drops the ones gone.
+    void AdoptPopups();
+    // Keeps each screen window where and as large as its window is.
+    void FollowGeometry(Entry& entry);
+    // The clipboard both ways: what the program copied goes to the desktop,
+    // what the desktop holds comes in before a paste.
+    void ClipboardOut();
+    void ClipboardIn();
+
+    // How a message loop (a modal dialog, a tracked menu) waits while this
+    // display is open: it takes real input and presents meanwhile.
+    bool WaitForInput(long long timeoutMs);
 
     std::vector<Entry> m_windows;
     bool m_open = false;
+    vx::ui::WaitHandler m_previousWait;
+    DWORD m_clipboardSeen = 0;        // the host clipboard's change count last synchronised
+    std::string m_desktopClipboard;   // the desktop text last taken in or handed out (UTF-8)
 };
 }

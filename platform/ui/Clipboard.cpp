@@ -52,6 +52,7 @@ struct Clipboard
     std::map<UINT, HGLOBAL> data;   // format -> block owned by the clipboard
     std::map<std::string, UINT> formats;
     UINT nextFormat = 0xC000;
+    DWORD sequence = 1;   // counts every change of the contents
 };
 
 Clipboard& TheClipboard()
@@ -202,6 +203,7 @@ BOOL EmptyClipboard()
     }
     ReleaseData();
     clipboard.owner = clipboard.openedBy;
+    ++clipboard.sequence;
     return TRUE;
 }
 
@@ -219,6 +221,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     if (it != clipboard.data.end() && it->second != memory)
         GlobalFree(it->second);
     clipboard.data[format] = memory;
+    ++clipboard.sequence;
     // Text given once is there in the other text forms as well.
     if (format == CF_TEXT)
         clipboard.data.erase(CF_OEMTEXT);
@@ -247,6 +250,11 @@ BOOL IsClipboardFormatAvailable(UINT format)
         format = CF_TEXT;
     auto it = clipboard.data.find(format);
     return it != clipboard.data.end() && it->second != nullptr ? TRUE : FALSE;
+}
+
+DWORD GetClipboardSequenceNumber()
+{
+    return TheClipboard().sequence;
 }
 
 HWND GetClipboardOwner()
@@ -303,5 +311,6 @@ void SetClipboardText(const std::string& text)
     std::memcpy(bytes, text.c_str(), text.size() + 1);
     GlobalUnlock(memory);
     clipboard.data[CF_TEXT] = memory;
+    ++clipboard.sequence;
 }
 }

@@ -36,6 +36,9 @@ inline HANDLE SetClipboardData(UINT format, HGLOBAL data)
 VXHOST_API HANDLE GetClipboardData(UINT format);
 VXHOST_API BOOL IsClipboardFormatAvailable(UINT format);
 VXHOST_API HWND GetClipboardOwner();
+// Grows with every change of the clipboard's contents (a back end compares it
+// to see when to hand the text to the desktop).
+VXHOST_API DWORD GetClipboardSequenceNumber();
 VXHOST_API HWND GetOpenClipboardWindow();
 VXHOST_API int CountClipboardFormats();
 VXHOST_API UINT RegisterClipboardFormatA(LPCSTR name);

@@ -158,4 +158,134 @@ TEST_F(SdlDisplayTest, MessageBoxIsADialogAnsweredFromTheKeyboard)
     PushKey(SDLK_RETURN);
     EXPECT_EQ(MessageBoxA(m_top, "Weiter?", "Galerie", MB_YESNO), IDNO);
 }
+
+void PushWindowEvent(std::uint32_t window, Uint8 what, int data1 = 0, int data2 = 0)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window;
+    event.window.event = what;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+void PushButton(std::uint32_t window, Uint32 type, POINT at)
+{
+    SDL_Event click{};
+    click.type = type;
+    click.button.windowID = window;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.clicks = 1;
+    click.button.x = at.x;
+    click.button.y = at.y;
+    ASSERT_EQ(SDL_PushEvent(&click), 1);
+}
+
+TEST_F(SdlDisplayTest, SizeFollowsTheScreenWindowAndTheProgram)
+{
+    const std::uint32_t id = SdlWindowId();
+    SDL_Window* screen = SDL_GetWindowFromID(id);
+    ASSERT_NE(screen, nullptr);
+    // The user drags the frame: the window takes the size.
+    PushWindowEvent(id, SDL_WINDOWEVENT_RESIZED, 400, 260);
+    ASSERT_TRUE(m_display.Step());
+    RECT rect{};
+    GetWindowRect(m_top, &rect);
+    EXPECT_EQ(rect.right - rect.left, 400);
+    EXPECT_EQ(rect.bottom - rect.top, 260);
+    // The program resizes its window: the screen window follows and shows it all.
+    SetWindowPos(m_top, nullptr, 0, 0, 300, 180, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(m_display.Step());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(screen, &width, &height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 180);
+    const std::string shown = vxtest::MakeTempDir("sdl") + "/shown.png";
+    ASSERT_TRUE(m_display.CaptureShown(m_top, shown.c_str()));
+    vx::gfx::Surface picture;
+    ASSERT_TRUE(picture.LoadPng(shown));
+    EXPECT_EQ(picture.Width(), 300);
+    EXPECT_EQ(picture.Height(), 180);
+}
+
+TEST_F(SdlDisplayTest, TheClipboardIsSharedWithTheDesktop)
+{
+    vx::ui::SetClipboardText("Gr\xFC\xDF" "e\r\nZeile");
+    ASSERT_TRUE(m_display.Step());
+    char* desktop = SDL_GetClipboardText();
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_STREQ(desktop, "Gr\xC3\xBC\xC3\x9F" "e\nZeile");
+    SDL_free(desktop);
+
+    // Another program copies; a paste in the edit takes that text.
+    ASSERT_EQ(SDL_SetClipboardText("Stra\xC3\x9F" "e \xE2\x9C\x93"), 0);
+    SetFocus(m_edit);
+    SDL_Event paste{};
+    paste.type = SDL_KEYDOWN;
+    paste.key.windowID = SdlWindowId();
+    paste.key.keysym.sym = SDLK_v;
+    paste.key.keysym.mod = KMOD_LCTRL;
+    ASSERT_EQ(SDL_PushEvent(&paste), 1);
+    ASSERT_TRUE(m_display.Step());
+    char typed[64] = {};
+    GetWindowTextA(m_edit, typed, sizeof typed);
+    EXPECT_STREQ(typed, "Stra\xDF" "e ?") << "a character without a 1252 form arrives as '?'";
+}
+
+TEST_F(SdlDisplayTest, AnOpenComboListIsAScreenWindowOfItsOwn)
+{
+    HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 90, 150, 100,
+                                 m_top, reinterpret_cast<HMENU>(3), nullptr, nullptr);
+    for (const char* text : {"Januar", "Februar", "M\xE4rz"})
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    const std::uint32_t id = SdlWindowId();
+    const POINT arrow = OnScreenWindow(combo, 140, 8);
+    PushButton(id, SDL_MOUSEBUTTONDOWN, arrow);
+    PushButton(id, SDL_MOUSEBUTTONUP, arrow);
+    ASSERT_TRUE(m_display.Step());
+    ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+    HWND list = GetCapture();
+    ASSERT_NE(list, nullptr);
+
+    // The list has a borderless screen window where the list stands.
+    SDL_Window* popup = nullptr;
+    for (std::uint32_t other = 1; other < 64 && popup == nullptr; ++other) {
+        if (other != id && SDL_GetWindowFromID(other) != nullptr)
+            popup = SDL_GetWindowFromID(other);
+    }
+    ASSERT_NE(popup, nullptr);
+    RECT open{};
+    GetWindowRect(list, &open);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(popup, &x, &y);
+    EXPECT_EQ(x, open.left);
+    EXPECT_EQ(y, open.top);
+    EXPECT_TRUE(SDL_GetWindowFlags(popup) & SDL_WINDOW_BORDERLESS);
+
+    // A click in it chooses; the screen window goes with the list.
+    const std::uint32_t popupId = SDL_GetWindowID(popup);
+    PushButton(popupId, SDL_MOUSEBUTTONDOWN, POINT{20, 1 + 16 + 8});
+    PushButton(popupId, SDL_MOUSEBUTTONUP, POINT{20, 1 + 16 + 8});
+    ASSERT_TRUE(m_display.Step());
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_EQ(SDL_GetWindowFromID(popupId), nullptr);
+}
+
+TEST_F(SdlDisplayTest, AWaitingMessageLoopTakesRealInput)
+{
+    // A modal loop (a dialog, a tracked menu) waits inside GetMessage; the
+    // display feeds it what the user does meanwhile.
+    SetFocus(m_edit);
+    PushKey(SDLK_ESCAPE);
+    MSG msg{};
+    for (int taken = 0; taken < 100 && GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != WM_KEYDOWN; ++taken)
+        DispatchMessageA(&msg);   // paints come first and must be handled to go away
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));
+    EXPECT_EQ(msg.hwnd, m_edit);
+}
 }
