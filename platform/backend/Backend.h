@@ -21,4 +21,8 @@ const char* UnknownChoice();
 
 // Paints what is due and writes the window as the user would see it.
 bool CaptureWindow(HWND hWnd, const char* pngPathUtf8);
+// Paints what is due and writes an area of the screen: every visible
+// top-level window in it, the lower ones covered by those above (an open
+// list or menu over its dialog), on the desktop colour.
+bool CaptureScreen(const RECT& area, const char* pngPathUtf8);
 }

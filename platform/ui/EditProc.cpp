@@ -497,8 +497,18 @@ LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
         const LONG type = style & SS_TYPEMASK;
-        if (type == SS_ETCHEDFRAME) {
+        // Filled rectangles and frames in the window frame, desktop and
+        // window colours (black, grey and white in the classic scheme).
+        static constexpr int kShapeColours[] = {COLOR_WINDOWFRAME, COLOR_BACKGROUND, COLOR_WINDOW};
+        if (type >= SS_BLACKRECT && type <= SS_GRAYRECT + 1) {
+            FillRect(dc, &client, GetSysColorBrush(kShapeColours[type - SS_BLACKRECT]));
+        } else if (type >= SS_BLACKFRAME && type <= SS_BLACKFRAME + 2) {
+            FrameRect(dc, &client, GetSysColorBrush(kShapeColours[type - SS_BLACKFRAME]));
+        } else if (type == SS_ETCHEDFRAME) {
             DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
+        } else if (type == SS_ETCHEDFRAME - 2 || type == SS_ETCHEDFRAME - 1) {
+            // Etched lines: along the top or down the left side.
+            DrawEdge(dc, &client, EDGE_ETCHED, type == SS_ETCHEDFRAME - 2 ? BF_TOP : BF_LEFT);
         } else if (type <= SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP) {
             const int length = GetWindowTextLengthA(hWnd);
             std::string text(static_cast<std::size_t>(length) + 1, '\0');
