@@ -601,6 +601,9 @@
 #define TTN_GETDISPINFOA (TTN_FIRST - 0)
 #define TTN_SHOW      (TTN_FIRST - 1)
 #define TTN_POP       (TTN_FIRST - 2)
+#define TTN_NEEDTEXTA TTN_GETDISPINFOA
+#define TTN_NEEDTEXT  TTN_NEEDTEXTA
+#define TTN_GETDISPINFO TTN_GETDISPINFOA
 
 // ---- Button styles and messages -------------------------------------------
 #define BS_PUSHBUTTON      0x00000000L
@@ -844,6 +847,10 @@
 #define UDM_GETRANGE32 (WM_USER + 112)
 #define UDM_SETPOS32   (WM_USER + 113)
 #define UDM_GETPOS32   (WM_USER + 114)
+#define UDM_SETACCEL   (WM_USER + 107)
+#define UDM_GETACCEL   (WM_USER + 108)
+#define UDM_SETBASE    (WM_USER + 109)
+#define UDM_GETBASE    (WM_USER + 110)
 
 #define SB_SETTEXTA    (WM_USER + 1)
 #define SB_GETTEXTA    (WM_USER + 2)
@@ -851,6 +858,37 @@
 #define SB_SETPARTS    (WM_USER + 4)
 #define SB_GETPARTS    (WM_USER + 6)
 #define SB_SIMPLE      (WM_USER + 9)
+#define SB_GETBORDERS  (WM_USER + 7)
+#define SB_SETMINHEIGHT (WM_USER + 8)
+#define SB_GETRECT     (WM_USER + 10)
+#define SB_ISSIMPLE    (WM_USER + 14)
+
+#define SBARS_SIZEGRIP 0x0100
+#define SBT_OWNERDRAW  0x1000
+#define SBT_NOBORDERS  0x0100
+#define SBT_POPOUT     0x0200
+
+// Pane styles of the framework's status bar; the low word is the part's text
+// style as the control takes it.
+#define SBPS_NORMAL    0x0000
+#define SBPS_NOBORDERS SBT_NOBORDERS
+#define SBPS_POPOUT    SBT_POPOUT
+#define SBPS_OWNERDRAW SBT_OWNERDRAW
+#define SBPS_DISABLED  0x04000000
+#define SBPS_STRETCH   0x08000000
+
+#ifndef ID_SEPARATOR
+#define ID_SEPARATOR 0
+#endif
+#ifndef AFX_IDW_STATUS_BAR
+#define AFX_IDW_STATUS_BAR 0xE801
+#endif
+#ifndef CBRS_ALIGN_BOTTOM
+#define CBRS_ALIGN_TOP    0x1000L
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#define CBRS_TOP          CBRS_ALIGN_TOP
+#define CBRS_BOTTOM       CBRS_ALIGN_BOTTOM
+#endif
 #define SB_SETTEXT     SB_SETTEXTA
 #define SB_GETTEXT     SB_GETTEXTA
 #define SB_GETTEXTLENGTH SB_GETTEXTLENGTHA
@@ -881,6 +919,15 @@
 #define TTM_SETMAXTIPWIDTH  (WM_USER + 24)
 #define TTM_POP             (WM_USER + 28)
 #define TTM_UPDATE          (WM_USER + 29)
+#define TTM_GETDELAYTIME    (WM_USER + 21)
+#define TTM_GETMAXTIPWIDTH  (WM_USER + 25)
+#define TTM_GETCURRENTTOOLA (WM_USER + 15)
+#define TTM_WINDOWFROMPOINT (WM_USER + 16)
+
+#define TTDT_AUTOMATIC 0
+#define TTDT_RESHOW    1
+#define TTDT_AUTOPOP   2
+#define TTDT_INITIAL   3
 #define TTM_ADDTOOL         TTM_ADDTOOLA
 #define TTM_DELTOOL         TTM_DELTOOLA
 #define TTM_UPDATETIPTEXT   TTM_UPDATETIPTEXTA
@@ -961,3 +1008,50 @@
 #define VX_DOUBLECLICK_DISTANCE 4
 // Hover time of TrackMouseEvent with HOVER_DEFAULT.
 #define VX_HOVER_TIME_MS 400
+
+// ---- Menus -----------------------------------------------------------------
+// Item flags of AppendMenu, InsertMenu, ModifyMenu and the state calls.
+#define MF_INSERT        0x00000000L
+#define MF_CHANGE        0x00000080L
+#define MF_APPEND        0x00000100L
+#define MF_DELETE        0x00000200L
+#define MF_REMOVE        0x00001000L
+#define MF_BYCOMMAND     0x00000000L
+#define MF_BYPOSITION    0x00000400L
+#define MF_SEPARATOR     0x00000800L
+#define MF_ENABLED       0x00000000L
+#define MF_GRAYED        0x00000001L
+#define MF_DISABLED      0x00000002L
+#define MF_UNCHECKED     0x00000000L
+#define MF_CHECKED       0x00000008L
+#define MF_USECHECKBITMAPS 0x00000200L
+#define MF_STRING        0x00000000L
+#define MF_BITMAP        0x00000004L
+#define MF_OWNERDRAW     0x00000100L
+#define MF_POPUP         0x00000010L
+#define MF_MENUBARBREAK  0x00000020L
+#define MF_MENUBREAK     0x00000040L
+#define MF_UNHILITE      0x00000000L
+#define MF_HILITE        0x00000080L
+#define MF_DEFAULT       0x00001000L
+#define MF_RIGHTJUSTIFY  0x00004000L
+#define MFT_RADIOCHECK   0x00000200L
+
+// TrackPopupMenu(Ex) flags.
+#define TPM_LEFTBUTTON   0x0000L
+#define TPM_RIGHTBUTTON  0x0002L
+#define TPM_LEFTALIGN    0x0000L
+#define TPM_CENTERALIGN  0x0004L
+#define TPM_RIGHTALIGN   0x0008L
+#define TPM_TOPALIGN     0x0000L
+#define TPM_VCENTERALIGN 0x0010L
+#define TPM_BOTTOMALIGN  0x0020L
+#define TPM_HORIZONTAL   0x0000L
+#define TPM_VERTICAL     0x0040L
+#define TPM_NONOTIFY     0x0080L
+#define TPM_RETURNCMD    0x0100L
+#define TPM_RECURSE      0x0001L
+#define TPM_NOANIMATION  0x4000L
+
+#define WM_UNINITMENUPOPUP 0x0125
+#define WM_MENUCHAR      0x0120

@@ -88,6 +88,13 @@ struct NMUPDOWN
 };
 typedef NMUPDOWN* LPNMUPDOWN;
 
+struct UDACCEL
+{
+    UINT nSec;   // seconds the button is held before this step applies
+    UINT nInc;
+};
+typedef UDACCEL* LPUDACCEL;
+
 struct WINDOWPOS
 {
     HWND hwnd;
@@ -215,6 +222,23 @@ struct TOOLINFOA
 typedef TOOLINFOA TOOLINFO;
 typedef TOOLINFOA* LPTOOLINFOA;
 #define LPSTR_TEXTCALLBACKA ((LPSTR)-1L)
+#define LPSTR_TEXTCALLBACK LPSTR_TEXTCALLBACKA
+
+// The owner's answer for a tool with callback text: point lpszText at a text
+// (or a string id with hinst), or fill szText.
+struct NMTTDISPINFOA
+{
+    NMHDR hdr;
+    LPSTR lpszText;
+    char szText[80];
+    HINSTANCE hinst;
+    UINT uFlags;
+    LPARAM lParam;
+};
+typedef NMTTDISPINFOA NMTTDISPINFO;
+typedef NMTTDISPINFOA* LPNMTTDISPINFOA;
+typedef NMTTDISPINFOA TOOLTIPTEXTA;
+typedef NMTTDISPINFOA TOOLTIPTEXT;
 
 struct HELPINFO
 {

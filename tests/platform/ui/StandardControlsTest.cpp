@@ -108,7 +108,7 @@ TEST_F(StandardControlsTest, EditsTakeTypingAndReportChanges)
 
 TEST_F(StandardControlsTest, UpDownAsksItsParentBeforeEveryStep)
 {
-    HWND spin = Make("msctls_updown32", UDS_SETBUDDYINT, 101, RECT{10, 10, 26, 40});
+    HWND spin = Make("msctls_updown32", UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 101, RECT{10, 10, 26, 40});
     HWND buddy = Make("EDIT", 0, 102);
     SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0);
     SendMessageA(spin, UDM_SETRANGE32, 1800, 3000);
