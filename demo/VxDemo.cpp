@@ -16,7 +16,11 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/SdlDisplay.h"
 #include "platform/backend/WindowedMessageBox.h"
+#include "platform/core/ModuleRegistry.h"
 #include "vxtool.h"
+
+// The showcase's own texts and menus (compiled from demo.rc).
+const VxResourceTable& DemoResources();
 
 namespace
 {
@@ -35,7 +39,24 @@ enum : int
     IDC_PAY_CASH,
     IDC_PAYMENT_GROUP,
     IDC_MESSAGE,
+    IDC_COUNT,
+    IDC_COUNT_SPIN,
 };
+
+// Resources of the showcase (demo.rc).
+enum : UINT
+{
+    IDS_RECORDS = 30001,
+    IDS_MODE = 30002,
+    IDR_GALLERY_MENU = 30100,
+    ID_GALLERY_COPY = 30101,
+    ID_GALLERY_PASTE,
+    ID_GALLERY_GRID,
+    ID_GALLERY_DELETE,
+    ID_GALLERY_ABOUT,
+};
+
+constexpr UINT_PTR kMenuPictureTimer = 7;
 
 // Texts are code page 1252 (the system's own strings).
 const char* const kCountries[] = {"Deutschland", "\xD6sterreich", "Schweiz", "Luxemburg"};
@@ -62,7 +83,7 @@ vx::ui::DialogTemplate GalleryTemplate()
     t.caption = "Galerie";
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     t.cx = 280;
-    t.cy = 190;
+    t.cy = 202;   // room for the status bar below the buttons
     auto& items = t.items;
     items.push_back(Item("STATIC", "&Name:", -1, SS_LEFT, 7, 9, 40, 8));
     items.push_back(Item("EDIT", "Erika Mustermann", IDC_NAME, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 7, 100, 12));
@@ -85,7 +106,13 @@ vx::ui::DialogTemplate GalleryTemplate()
     items.push_back(Item("STATIC", "&Kategorie:", -1, SS_LEFT | WS_GROUP, 160, 66, 60, 8));
     items.push_back(Item("LISTBOX", "", IDC_CATEGORIES, LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 160, 77, 112,
                          50));
-    items.push_back(Item("STATIC", "Alle Angaben sind freiwillig.", -1, SS_CENTER, 7, 140, 265, 8));
+    items.push_back(Item("STATIC", "&Anzahl:", -1, SS_LEFT, 7, 120, 40, 8));
+    items.push_back(Item("EDIT", "", IDC_COUNT, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 118, 36, 12));
+    items.push_back(Item("msctls_updown32", "", IDC_COUNT_SPIN,
+                         UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 86, 118,
+                         10, 12));
+    items.push_back(Item("STATIC", "", -1, SS_ETCHEDFRAME - 2, 7, 135, 265, 2));
+    items.push_back(Item("STATIC", "Alle Angaben sind freiwillig.", -1, SS_CENTER, 7, 142, 265, 8));
     items.push_back(Item("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 68, 168, 60, 14));
     items.push_back(Item("BUTTON", "Abbrechen", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 134, 168, 60, 14));
     items.push_back(Item("BUTTON", "&Meldung...", IDC_MESSAGE, BS_PUSHBUTTON | WS_TABSTOP, 212, 168, 60, 14));
@@ -97,13 +124,102 @@ const char* const kMessageText = "Die Angaben wurden gepr\xFC" "ft. Sollen sie g
 const char* const kMessageCaption = "Galerie";
 constexpr UINT kMessageStyle = MB_YESNO | MB_ICONQUESTION;
 
-// The gallery of standard controls; "Meldung..." shows a message box.
+// The menu's texts without the key mark and the shortcut, for the status bar.
+CString PlainMenuText(CMenu& menu, UINT id)
+{
+    CString text;
+    menu.GetMenuString(id, text, MF_BYCOMMAND);
+    const int tab = text.Find('\t');
+    if (tab >= 0)
+        text = text.Left(tab);
+    text.Remove('&');
+    return text;
+}
+
+// The gallery of standard controls; "Meldung..." shows a message box, the
+// right mouse button a context menu, the status bar what was chosen.
 class CGalleryDialog : public CDialog
 {
 public:
+    // Headless pictures: where the open context menu is written.
+    std::string m_menuPicture;
+
+    CStatusBar& StatusBar() { return m_status; }
+
+    // Opens the context menu at a screen point and carries out the choice.
+    void ShowContextMenu(CPoint screen)
+    {
+        CMenu menu;
+        if (!menu.LoadMenu(IDR_GALLERY_MENU))
+            return;
+        CMenu* popup = menu.GetSubMenu(0);
+        if (popup == nullptr)
+            return;
+        popup->CheckMenuItem(ID_GALLERY_GRID, MF_BYCOMMAND | (m_grid ? MF_CHECKED : MF_UNCHECKED));
+        popup->EnableMenuItem(ID_GALLERY_PASTE,
+                              MF_BYCOMMAND | (::IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED));
+        if (!m_menuPicture.empty())
+            SetTimer(kMenuPictureTimer, 30, nullptr);
+        const UINT chosen = static_cast<UINT>(
+            popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+        if (chosen == 0)
+            return;
+        if (chosen == ID_GALLERY_GRID)
+            m_grid = !m_grid;
+        if (chosen == ID_GALLERY_ABOUT)
+            MessageBox("VxTool: Werkzeugkasten f\xFCr kaufm\xE4nnische Anwendungen", "\xDC" "ber VxTool",
+                       MB_OK | MB_ICONINFORMATION);
+        m_status.SetPaneText(0, "Gew\xE4hlt: " + PlainMenuText(*popup, chosen));
+    }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (m_tips.GetSafeHwnd() != nullptr)
+            m_tips.RelayEvent(pMsg);
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+
+    void OnContextMenu(CWnd* /*pWnd*/, CPoint pos) override
+    {
+        if (pos.x == -1 && pos.y == -1) {
+            // From the keyboard (Shift+F10): below the focused control.
+            CRect rect;
+            GetWindowRect(&rect);
+            pos = CPoint(rect.left + 40, rect.top + 60);
+        }
+        ShowContextMenu(pos);
+    }
+
+    void OnTimer(UINT_PTR nIDEvent) override
+    {
+        if (nIDEvent != kMenuPictureTimer) {
+            CDialog::OnTimer(nIDEvent);
+            return;
+        }
+        // The menu is open now: write the screen with it, then close it.
+        KillTimer(kMenuPictureTimer);
+        CRect rect;
+        GetWindowRect(&rect);
+        m_menuPictureWritten = vx::backend::CaptureScreen(rect, m_menuPicture.c_str());
+        vx::ui::sim::DeferInput later;
+        vx::ui::sim::KeyPress(VK_ESCAPE);
+    }
+
+    bool MenuPictureWritten() const { return m_menuPictureWritten; }
+
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
+        SendDlgItemMessage(IDC_COUNT_SPIN, UDM_SETRANGE32, 1, 99);
+        SendDlgItemMessage(IDC_COUNT_SPIN, UDM_SETPOS32, 0, 3);
+        static const UINT indicators[] = {ID_SEPARATOR, IDS_RECORDS, IDS_MODE};
+        if (m_status.Create(this) && m_status.SetIndicators(indicators, 3))
+            m_status.SetPaneText(0, "Bereit");
+        if (m_tips.Create(this)) {
+            m_tips.AddTool(GetDlgItem(IDC_MESSAGE), "Zeigt eine R\xFC" "ckfrage als Meldung");
+            m_tips.AddTool(GetDlgItem(IDC_NAME), "Vor- und Nachname");
+            m_tips.Activate(TRUE);
+        }
         for (const char* country : kCountries)
             SendDlgItemMessage(IDC_COUNTRY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(country));
         SendDlgItemMessage(IDC_COUNTRY, CB_SETCURSEL, 0, 0);
@@ -123,6 +239,12 @@ public:
         }
         return CDialog::OnCommand(wParam, lParam);
     }
+
+private:
+    CStatusBar m_status;
+    CToolTipCtrl m_tips;
+    bool m_grid = true;
+    bool m_menuPictureWritten = false;
 };
 
 // Where the screens go: PNG files (headless or --screenshot) or the screen.
@@ -132,6 +254,26 @@ public:
     Screens(vx::backend::SdlDisplay* display, std::filesystem::path dir, bool capture)
         : m_display(display), m_dir(std::move(dir)), m_capture(capture)
     {
+    }
+
+    // Writes an area of the screen (a dialog with what is open over it).
+    bool AddArea(const RECT& area, const char* fileName)
+    {
+        if (!m_capture)
+            return true;
+        return Report((m_dir / fileName).string(), vx::backend::CaptureScreen(area, (m_dir / fileName).string().c_str()));
+    }
+
+    std::string PathOf(const char* fileName) const { return (m_dir / fileName).string(); }
+
+    bool Report(const std::string& path, bool written)
+    {
+        if (!written) {
+            std::fprintf(stderr, "vxdemo: %s konnte nicht geschrieben werden\n", path.c_str());
+            return false;
+        }
+        std::printf("vxdemo: %s geschrieben\n", path.c_str());
+        return true;
     }
 
     // Shows a finished screen; false when its picture could not be written.
@@ -146,12 +288,7 @@ public:
         const std::string path = (m_dir / fileName).string();
         const bool written = m_display != nullptr ? m_display->CaptureShown(window, path.c_str())
                                                   : vx::backend::CaptureWindow(window, path.c_str());
-        if (!written) {
-            std::fprintf(stderr, "vxdemo: %s konnte nicht geschrieben werden\n", path.c_str());
-            return false;
-        }
-        std::printf("vxdemo: %s geschrieben\n", path.c_str());
-        return true;
+        return Report(path, written);
     }
 
 private:
@@ -159,6 +296,48 @@ private:
     std::filesystem::path m_dir;
     bool m_capture;
 };
+
+// Pictures of what opens over the gallery: the country list, the context
+// menu and a tool tip, each as the screen shows it.
+bool GalleryPopupPictures(CGalleryDialog& gallery, Screens& screens)
+{
+    namespace sim = vx::ui::sim;
+    bool ok = true;
+    CRect dialog;
+    gallery.GetWindowRect(&dialog);
+    // The dialog and whatever is open over it (a list or a tip may reach past it).
+    const auto shown = [&dialog] {
+        CRect area = dialog;
+        ::EnumWindows(
+            [](HWND hWnd, LPARAM unite) -> BOOL {
+                RECT rect{};
+                if (::IsWindowVisible(hWnd) && ::GetWindowRect(hWnd, &rect))
+                    reinterpret_cast<CRect*>(unite)->UnionRect(reinterpret_cast<CRect*>(unite), &rect);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&area));
+        area.InflateRect(0, 0, 8, 8);
+        return area;
+    };
+
+    HWND country = gallery.GetDlgItem(IDC_COUNTRY)->m_hWnd;
+    ::SendMessageA(country, CB_SHOWDROPDOWN, TRUE, 0);
+    ok = screens.AddArea(shown(), "galerie-liste.png") && ok;
+    ::SendMessageA(country, CB_SHOWDROPDOWN, FALSE, 0);
+
+    gallery.m_menuPicture = screens.PathOf("galerie-menue.png");
+    gallery.ShowContextMenu(CPoint(dialog.left + 120, dialog.top + 60));
+    ok = screens.Report(gallery.m_menuPicture, gallery.MenuPictureWritten()) && ok;
+    gallery.m_menuPicture.clear();
+
+    // The pointer rests on "Meldung..." until the tip shows.
+    HWND message = gallery.GetDlgItem(IDC_MESSAGE)->m_hWnd;
+    sim::MouseMove(message, POINT{20, 8});
+    sim::AdvanceClock(800);
+    ok = screens.AddArea(shown(), "galerie-tipp.png") && ok;
+    sim::MouseMove(gallery.m_hWnd, POINT{5, 5});
+    return ok;
+}
 
 void Usage()
 {
@@ -168,6 +347,8 @@ void Usage()
 
 int main(int argc, char** argv)
 {
+    // The program's resources come first in the chain, before the library's.
+    AfxSetResourceHandle(vx::ModuleRegistry::Register("vxdemo", &DemoResources(), reinterpret_cast<const void*>(&Usage)));
     std::string screenshotDir = "out";
     bool screenshotAsked = false;
     for (int i = 1; i < argc; ++i) {
@@ -222,6 +403,8 @@ int main(int argc, char** argv)
     }
     gallery.ShowWindow(SW_SHOW);
     ok = screens.Add(gallery.m_hWnd, "galerie.png") && ok;
+    if (capture)
+        ok = GalleryPopupPictures(gallery, screens) && ok;
 
     vx::ui::DialogTemplate editTemplate;
     editTemplate.caption = "Eingabefelder";

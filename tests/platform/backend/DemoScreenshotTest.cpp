@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/gfx/Surface.h"
+#include "platform/gfx/SysColors.h"
 #include "tests/platform/backend/XvfbServer.h"
 #include "tests/support/TestHome.h"
 
@@ -57,7 +58,8 @@ protected:
 
 void ExpectDrawnScreens(const fs::path& dir)
 {
-    for (const char* name : {"galerie.png", "eingabefelder.png", "meldung.png"}) {
+    for (const char* name : {"galerie.png", "galerie-liste.png", "galerie-menue.png", "galerie-tipp.png",
+                             "eingabefelder.png", "meldung.png"}) {
         SCOPED_TRACE(name);
         vx::gfx::Surface picture;
         ASSERT_TRUE(picture.LoadPng((dir / name).string()));
@@ -102,6 +104,39 @@ TEST_F(DemoScreenshotTest, GalleryShowsFaceAndFieldColours)
     }
     EXPECT_TRUE(white) << "edit and list fields";
     EXPECT_TRUE(face) << "dialog face";
+}
+
+std::size_t CountColour(const vx::gfx::Surface& picture, COLORREF colour)
+{
+    const std::uint32_t rgb = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    std::size_t count = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            count += (picture.Pixel(x, y) & 0x00FFFFFFu) == rgb ? 1 : 0;
+    return count;
+}
+
+TEST_F(DemoScreenshotTest, PicturesShowWhatOpensOverTheGallery)
+{
+    ASSERT_EQ(RunDemo("--screenshot '" + m_dir.string() + "'"), 0);
+    vx::gfx::Surface plain, list, menu, tip;
+    ASSERT_TRUE(plain.LoadPng((m_dir / "galerie.png").string()));
+    ASSERT_TRUE(list.LoadPng((m_dir / "galerie-liste.png").string()));
+    ASSERT_TRUE(menu.LoadPng((m_dir / "galerie-menue.png").string()));
+    ASSERT_TRUE(tip.LoadPng((m_dir / "galerie-tipp.png").string()));
+    // The open list marks the chosen country in the highlight colour.
+    EXPECT_GT(CountColour(list, GetSysColor(COLOR_HIGHLIGHT)), CountColour(plain, GetSysColor(COLOR_HIGHLIGHT)) + 500);
+    // The menu covers part of the dialog: many pixels differ from the plain picture.
+    ASSERT_EQ(menu.Width(), plain.Width());
+    ASSERT_EQ(menu.Height(), plain.Height());
+    std::size_t changed = 0;
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x)
+            changed += (menu.Pixel(x, y) & 0xFFFFFFu) != (plain.Pixel(x, y) & 0xFFFFFFu) ? 1 : 0;
+    EXPECT_GT(changed, 3000u);
+    // The tip is a pale info box.
+    EXPECT_GT(CountColour(tip, GetSysColor(COLOR_INFOBK)), 300u);
+    EXPECT_EQ(CountColour(plain, GetSysColor(COLOR_INFOBK)), 0u);
 }
 
 TEST_F(DemoScreenshotTest, BadArgumentsAndUnusableDirectoryFail)
