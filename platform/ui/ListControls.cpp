@@ -8,6 +8,7 @@
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/ControlSubclass.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
@@ -19,7 +20,9 @@
 // (and Home/End) move the selection and tell the parent; a click selects the
 // item under the mouse in a list box. A combo box opens its list as a popup
 // window ("ComboLBox") below itself; the popup holds the mouse while it is
-// open and the combo box keeps the focus and the keyboard.
+// open and the combo box keeps the focus and the keyboard. A combo box with
+// an edit part (CBS_DROPDOWN, CBS_SIMPLE) has a real EDIT child (id 1001) that
+// takes the focus and the typing; the keys of the list reach the box.
 
 namespace vx::ui
 {
@@ -46,7 +49,11 @@ struct ListState
     int hot = -1;              // combo boxes: the item under the mouse in the open list
     int listTop = 0;           // combo boxes: the first item the open list shows
     int selectionBeforeDrop = -1;
+    HWND edit = nullptr;       // combo boxes with an edit part: the EDIT child
+    bool settingEdit = false;  // the box itself is writing the edit's text
 };
+
+constexpr int kComboEditId = 1001;
 
 std::map<HWND, ListState>& States()
 {
@@ -135,6 +142,17 @@ bool HasEdit(HWND hWnd)
     return (GetWindowLongA(hWnd, GWL_STYLE) & 0x3) != CBS_DROPDOWNLIST;
 }
 
+// Writes the edit part without the edit's changes counting as typing.
+void SetEditPart(ListState& state, const std::string& text)
+{
+    if (state.edit == nullptr)
+        return;
+    state.settingEdit = true;
+    SetWindowTextA(state.edit, text.c_str());
+    state.settingEdit = false;
+    SendMessageA(state.edit, EM_SETSEL, 0, -1);
+}
+
 void SelectComboItem(HWND hWnd, ListState& state, int index)
 {
     state.selection = index;
@@ -142,6 +160,7 @@ void SelectComboItem(HWND hWnd, ListState& state, int index)
         state.editText = state.items[static_cast<std::size_t>(index)].text;
     else if (index < 0)
         state.editText.clear();
+    SetEditPart(state, state.editText);
     InvalidateRect(hWnd, nullptr, TRUE);
 }
 
@@ -179,7 +198,8 @@ void PaintList(HWND hWnd, bool combo)
             DrawFocusRect(dc, &mark);
             text.left += 1;
         }
-        DrawTextA(dc, shown.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        if (state.edit == nullptr)   // the edit part paints its own text
+            DrawTextA(dc, shown.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     } else {
         int y = 0;
         for (std::size_t i = static_cast<std::size_t>(std::max(state.topIndex, 0)); i < state.items.size() && y < client.bottom; ++i) {
@@ -583,6 +603,77 @@ bool HandleList(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, const Lis
 }
 }
 
+namespace
+{
+RECT EditPartRect(HWND combo)
+{
+    RECT client{};
+    GetClientRect(combo, &client);
+    return RECT{client.left + 3, client.top + 3, client.right - 18, client.bottom - 3};
+}
+
+// The edit part of a combo box: keys of the list (F4, Up, Down, Page keys,
+// and Return and Escape while the list is open) go to the box; focus changes
+// between the box, its edit and its list are the box's own business.
+void MakeEditPart(HWND combo, ListState& state, LONG style)
+{
+    const RECT place = EditPartRect(combo);
+    DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    if (style & CBS_UPPERCASE)
+        editStyle |= ES_UPPERCASE;
+    if (style & CBS_LOWERCASE)
+        editStyle |= ES_LOWERCASE;
+    state.edit = CreateWindowExA(0, "EDIT", "", editStyle, place.left, place.top, place.right - place.left,
+                                 place.bottom - place.top, combo,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboEditId)), nullptr, nullptr);
+    if (state.edit == nullptr)
+        return;
+    ListenToWindow(state.edit, combo, [combo](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        const auto found = States().find(combo);
+        if (found == States().end())
+            return false;
+        const ListState& live = found->second;
+        switch (message) {
+        case WM_GETDLGCODE:
+            if (!live.dropped)
+                return false;
+            result = DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+            return true;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: {
+            const bool listKey = wParam == VK_F4 || wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR ||
+                                 wParam == VK_NEXT || (live.dropped && (wParam == VK_RETURN || wParam == VK_ESCAPE));
+            if (!listKey || (message == WM_SYSKEYDOWN && wParam != VK_UP && wParam != VK_DOWN))
+                return false;
+            result = SendMessageA(combo, message, wParam, lParam);
+            return true;
+        }
+        case WM_CHAR:
+            // The characters of the keys the box took type nothing.
+            return live.dropped && (wParam == '\r' || wParam == 0x1B);
+        case WM_SETFOCUS: {
+            const auto previous = reinterpret_cast<HWND>(wParam);
+            if (previous != combo && previous != live.dropList)
+                NotifyParent(combo, CBN_SETFOCUS);
+            return false;
+        }
+        case WM_KILLFOCUS: {
+            const auto next = reinterpret_cast<HWND>(wParam);
+            if (next != combo && next != live.dropList) {
+                if (live.dropped)
+                    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+                if (IsWindow(combo))
+                    NotifyParent(combo, CBN_KILLFOCUS);
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    });
+}
+}
+
 LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
@@ -609,10 +700,41 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         }
+        if (HasEdit(hWnd))
+            MakeEditPart(hWnd, States()[hWnd], style);
         break;
     }
+    case WM_SIZE:
+        if (state.edit != nullptr) {
+            const RECT place = EditPartRect(hWnd);
+            MoveWindow(state.edit, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+        }
+        break;
+    case WM_COMMAND:
+        // The edit part reports typing; the box tells its parent.
+        if (state.edit != nullptr && reinterpret_cast<HWND>(lParam) == state.edit && !state.settingEdit) {
+            if (HIWORD(wParam) == EN_UPDATE) {
+                NotifyParent(hWnd, CBN_EDITUPDATE);
+            } else if (HIWORD(wParam) == EN_CHANGE) {
+                const int length = GetWindowTextLengthA(state.edit);
+                std::string text(static_cast<std::size_t>(length) + 1, '\0');
+                GetWindowTextA(state.edit, text.data(), length + 1);
+                text.resize(static_cast<std::size_t>(length));
+                state.editText = text;
+                NotifyParent(hWnd, CBN_EDITCHANGE);
+            }
+        }
+        return 0;
+    case WM_ENABLE:
+        if (state.edit != nullptr)
+            EnableWindow(state.edit, wParam != 0);
+        if (state.dropped && wParam == FALSE)
+            EndDrop(hWnd, false);
+        InvalidateRect(hWnd, nullptr, FALSE);
+        return 0;
     case WM_NCDESTROY:
         CloseDropList(state);
+        StopAllListening(hWnd);
         States().erase(hWnd);
         ForgetControlFont(hWnd);
         break;
@@ -622,6 +744,8 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
                (state.dropped ? DLGC_WANTALLKEYS : 0);
     case WM_SETFONT:
         SetControlFont(hWnd, reinterpret_cast<HFONT>(wParam));
+        if (state.edit != nullptr)
+            SendMessageA(state.edit, WM_SETFONT, wParam, lParam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(ControlFont(hWnd));
@@ -649,6 +773,7 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         state.editText = text != nullptr ? text : "";
         state.selection = Find(state, static_cast<WPARAM>(-1), state.editText.c_str(), true);
+        SetEditPart(state, state.editText);
         InvalidateRect(hWnd, nullptr, TRUE);
         return TRUE;
     }
@@ -687,6 +812,10 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             }
             return 0;
         }
+        if (state.edit != nullptr) {
+            SendMessageA(state.edit, message, wParam, lParam);
+            return 0;
+        }
         if (HasEdit(hWnd) && wParam >= 0x20 && (state.limit == 0 || static_cast<int>(state.editText.size()) < state.limit)) {
             state.editText += static_cast<char>(wParam);
             InvalidateRect(hWnd, nullptr, TRUE);
@@ -702,24 +831,38 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (GetFocus() != hWnd)
+    case WM_LBUTTONDBLCLK: {
+        HWND focus = GetFocus();
+        if (focus != hWnd && (state.edit == nullptr || focus != state.edit))
             SetFocus(hWnd);
+        focus = GetFocus();
         if (state.dropped)
             EndDrop(hWnd, false);
-        else if (GetFocus() == hWnd)
+        else if (focus == hWnd || (focus != nullptr && focus == States()[hWnd].edit))
             SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
         return 0;
+    }
     case WM_MOUSEWHEEL:
         if (state.dropList != nullptr)
             return SendMessageA(state.dropList, message, wParam, lParam);
         MoveSelection(hWnd, state, static_cast<short>(HIWORD(wParam)) > 0 ? VK_UP : VK_DOWN, true);
         return 0;
     case WM_SETFOCUS:
+        if (state.edit != nullptr) {
+            // The edit part takes the focus with all its text marked.
+            if (reinterpret_cast<HWND>(wParam) != state.edit)
+                NotifyParent(hWnd, CBN_SETFOCUS);
+            HWND edit = state.edit;
+            SetFocus(edit);
+            SendMessageA(edit, EM_SETSEL, 0, -1);
+            return 0;
+        }
         InvalidateRect(hWnd, nullptr, FALSE);
         NotifyParent(hWnd, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        if (state.edit != nullptr && reinterpret_cast<HWND>(wParam) == state.edit)
+            return 0;   // on to the edit part: still inside the box
         if (state.dropped)
             EndDrop(hWnd, false);
         if (IsWindow(hWnd)) {
@@ -728,7 +871,6 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SHOWWINDOW:
-    case WM_ENABLE:
         if (state.dropped && (wParam == FALSE))
             EndDrop(hWnd, false);
         break;
@@ -755,6 +897,8 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return state.dropped ? TRUE : FALSE;
     case CB_LIMITTEXT:
         state.limit = static_cast<int>(wParam);
+        if (state.edit != nullptr)
+            SendMessageA(state.edit, EM_LIMITTEXT, wParam, 0);
         return TRUE;
     case CB_SETITEMHEIGHT:
         state.itemHeight = std::max<int>(static_cast<int>(lParam), 1);
@@ -762,9 +906,15 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case CB_GETITEMHEIGHT:
         return state.itemHeight;
     case CB_GETEDITSEL:
+        if (state.edit != nullptr)
+            return SendMessageA(state.edit, EM_GETSEL, wParam, lParam);
         return MAKELRESULT(0, state.editText.size());
     case CB_SETEDITSEL:
-        return HasEdit(hWnd) ? TRUE : CB_ERR;
+        if (state.edit == nullptr)
+            return CB_ERR;
+        SendMessageA(state.edit, EM_SETSEL, static_cast<WPARAM>(static_cast<short>(LOWORD(lParam))),
+                     static_cast<LPARAM>(static_cast<short>(HIWORD(lParam))));
+        return TRUE;
     case CB_GETTOPINDEX:
         return state.topIndex;
     case CB_SETTOPINDEX:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gfx/SysColors.h"
@@ -187,5 +188,65 @@ TEST_F(ComboDropDownTest, DestroyingTheBoxTakesItsOpenListAlong)
     DestroyWindow(combo);
     EXPECT_FALSE(IsWindow(list));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ComboDropDownTest, TheEditPartTypesAndTheListKeysStillReachTheBox)
+{
+    HWND combo = MakeCombo(0, 5, CBS_DROPDOWN);
+    for (const char* city : {"Berlin", "Bremen", "Bonn"})
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(city));
+    HWND edit = GetDlgItem(combo, 1001);
+    ASSERT_NE(edit, nullptr);
+    HWND other = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 200, 100, 20, m_top, nullptr, nullptr,
+                                 nullptr);
+    uitest::ClearJournal();
+    const auto focusCodes = [&] {
+        std::vector<WORD> codes;
+        for (const auto& entry : Journal())
+            if (entry.hWnd == m_top && entry.message == WM_COMMAND && LOWORD(entry.wParam) == kId &&
+                (HIWORD(entry.wParam) == CBN_SETFOCUS || HIWORD(entry.wParam) == CBN_KILLFOCUS))
+                codes.push_back(HIWORD(entry.wParam));
+        return codes;
+    };
+
+    SetFocus(combo);
+    EXPECT_EQ(GetFocus(), edit) << "the edit part takes the focus";
+    sim::TypeText("Bre");
+    char text[32] = {};
+    GetWindowTextA(combo, text, sizeof text);
+    EXPECT_STREQ(text, "Bre");
+    const std::vector<WORD> typing = Notifications();
+    EXPECT_EQ(std::count(typing.begin(), typing.end(), CBN_EDITCHANGE), 3);
+    EXPECT_EQ(std::count(typing.begin(), typing.end(), CBN_EDITUPDATE), 3);
+
+    // F4 and the arrows in the edit part work the list; the choice is written there.
+    sim::KeyPress(VK_F4);
+    ASSERT_NE(OpenList(), nullptr);
+    EXPECT_EQ(GetFocus(), edit);
+    sim::KeyPress(VK_DOWN);
+    sim::KeyPress(VK_RETURN);
+    EXPECT_EQ(OpenList(), nullptr);
+    EXPECT_EQ(Selection(combo), 0);
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "Berlin");
+    EXPECT_EQ(SendMessageA(combo, CB_GETEDITSEL, 0, 0), MAKELRESULT(0, 6)) << "the chosen text is marked";
+
+    // The box gained and lost the focus once, however it moved inside.
+    SetFocus(other);
+    EXPECT_EQ(focusCodes(), (std::vector<WORD>{CBN_SETFOCUS, CBN_KILLFOCUS}));
+
+    // Program-side text and a limit reach the edit part; neither counts as typing.
+    uitest::ClearJournal();
+    SetWindowTextA(combo, "Bonn");
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "Bonn");
+    EXPECT_EQ(Selection(combo), 2);
+    EXPECT_TRUE(Notifications().empty());
+    SendMessageA(combo, CB_LIMITTEXT, 5, 0);
+    SetFocus(combo);
+    sim::KeyPress(VK_END);
+    sim::TypeText("heim");
+    GetWindowTextA(combo, text, sizeof text);
+    EXPECT_STREQ(text, "Bonnh");
 }
 }
