@@ -55,7 +55,7 @@ bool ParseControlId(const CString& text, int& id)
 }
 }
 
-IMPLEMENT_DYNAMIC(CBmpTextButton, CWnd)
+IMPLEMENT_DYNAMIC(CBmpTextButton, CButton)
 
 CBmpTextButton::CBmpTextButton() = default;
 
@@ -99,7 +99,7 @@ LRESULT CALLBACK CBmpTextButton::HookProc(HWND hWnd, UINT message, WPARAM wParam
 
 void CBmpTextButton::PreSubclassWindow()
 {
-    CWnd::PreSubclassWindow();
+    CButton::PreSubclassWindow();
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
     // A window taken over after its creation already carries its text.
     if (GetWindowTextLength() > 0)
@@ -108,7 +108,7 @@ void CBmpTextButton::PreSubclassWindow()
 
 int CBmpTextButton::OnCreate(LPCREATESTRUCT createStruct)
 {
-    if (CWnd::OnCreate(createStruct) == -1)
+    if (CButton::OnCreate(createStruct) == -1)
         return -1;
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
     OnNewText(nullptr);
@@ -123,12 +123,12 @@ void CBmpTextButton::OnDestroy()
     if (::IsWindow(m_toolTip))
         ::DestroyWindow(m_toolTip);
     m_toolTip = nullptr;
-    CWnd::OnDestroy();
+    CButton::OnDestroy();
 }
 
 void CBmpTextButton::PostNcDestroy()
 {
-    CWnd::PostNcDestroy();
+    CButton::PostNcDestroy();
     if (m_autoDelete)
         delete this;
 }
@@ -145,7 +145,7 @@ LRESULT CBmpTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case BM_SETCHECK:
         return OnSetCheck(wParam, lParam);
     default:
-        return CWnd::WindowProc(message, wParam, lParam);
+        return CButton::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -190,7 +190,7 @@ void CBmpTextButton::OnNewText(const char* text)
 
     m_caption = caption;
     if (GetSafeHwnd()) {
-        CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_caption.GetString()));
+        CButton::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_caption.GetString()));
         UpdateTipTool();
         Invalidate();
     }
@@ -371,7 +371,7 @@ void CBmpTextButton::OnTimer(UINT_PTR timerId)
         DoAnimationStep();
         return;
     }
-    CWnd::OnTimer(timerId);
+    CButton::OnTimer(timerId);
 }
 
 // ---- Look -------------------------------------------------------------------------
@@ -440,7 +440,7 @@ void CBmpTextButton::OnMouseMove(UINT flags, CPoint point)
         track.hwndTrack = GetSafeHwnd();
         m_trackingLeave = TrackMouseEvent(&track) != FALSE;
     }
-    CWnd::OnMouseMove(flags, point);
+    CButton::OnMouseMove(flags, point);
 }
 
 void CBmpTextButton::OnMouseLeave()
@@ -450,7 +450,7 @@ void CBmpTextButton::OnMouseLeave()
         m_hot = false;
         Invalidate(FALSE);
     }
-    CWnd::OnMouseLeave();
+    CButton::OnMouseLeave();
 }
 
 // ---- Tool tip ----------------------------------------------------------------------

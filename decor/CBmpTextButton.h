@@ -24,9 +24,9 @@
 // disabled. An unset slot (all bits set) falls back to the common colours of
 // the dialog, then to the system colours.
 //
-// The window is a system button with BS_OWNERDRAW; the object stands directly
-// on CWnd and draws in DrawItem when the button asks its parent to draw.
-class VXTOOL_API CBmpTextButton : public CWnd
+// The window is a system button with BS_OWNERDRAW; the object draws in
+// DrawItem when the button asks its parent to draw.
+class VXTOOL_API CBmpTextButton : public CButton
 {
     DECLARE_DYNAMIC(CBmpTextButton)
 

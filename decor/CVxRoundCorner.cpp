@@ -18,7 +18,7 @@ constexpr int kCaptionTop = 6;
 constexpr int kTitleRowRight = 10;
 }
 
-IMPLEMENT_DYNAMIC(CVxRoundCorner, CWnd)
+IMPLEMENT_DYNAMIC(CVxRoundCorner, CStatic)
 
 CVxRoundCorner::CVxRoundCorner() : m_pStyle(std::make_unique<RoundCornerStyle>())
 {
@@ -89,14 +89,14 @@ bool CVxRoundCorner::IsTitleButtonHot(int index) const
 
 void CVxRoundCorner::PreSubclassWindow()
 {
-    CWnd::PreSubclassWindow();
+    CStatic::PreSubclassWindow();
     // Clicks reach a static control only with the notify style.
     ModifyStyle(0, SS_NOTIFY);
 }
 
 int CVxRoundCorner::OnCreate(LPCREATESTRUCT createStruct)
 {
-    if (CWnd::OnCreate(createStruct) == -1)
+    if (CStatic::OnCreate(createStruct) == -1)
         return -1;
     ModifyStyle(0, SS_NOTIFY);
     return 0;
@@ -188,7 +188,7 @@ void CVxRoundCorner::OnMouseMove(UINT flags, CPoint point)
         Invalidate(FALSE);
     SetCursor(LoadCursor(nullptr, over >= 0 ? IDC_HAND : IDC_ARROW));
     ArmLeaveTracking();
-    CWnd::OnMouseMove(flags, point);
+    CStatic::OnMouseMove(flags, point);
 }
 
 void CVxRoundCorner::OnMouseLeave()
@@ -201,13 +201,13 @@ void CVxRoundCorner::OnMouseLeave()
     }
     if (changed)
         Invalidate(FALSE);
-    CWnd::OnMouseLeave();
+    CStatic::OnMouseLeave();
 }
 
 BOOL CVxRoundCorner::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
     if (hitTest != HTCLIENT)
-        return CWnd::OnSetCursor(wnd, hitTest, message);
+        return CStatic::OnSetCursor(wnd, hitTest, message);
     CPoint point;
     GetCursorPos(&point);
     ScreenToClient(&point);
@@ -220,7 +220,7 @@ void CVxRoundCorner::OnLButtonDown(UINT flags, CPoint point)
     m_pressedButton = TitleButtonAt(point);
     if (m_pressedButton >= 0)
         SetCapture();
-    CWnd::OnLButtonDown(flags, point);
+    CStatic::OnLButtonDown(flags, point);
 }
 
 void CVxRoundCorner::OnLButtonUp(UINT flags, CPoint point)
@@ -236,11 +236,11 @@ void CVxRoundCorner::OnLButtonUp(UINT flags, CPoint point)
         if (button.id != 0 && ::IsWindow(target))
             ::PostMessage(target, TitleButtonMessage, 0, static_cast<LPARAM>(button.id));
     }
-    CWnd::OnLButtonUp(flags, point);
+    CStatic::OnLButtonUp(flags, point);
 }
 
 void CVxRoundCorner::OnCaptureChanged(CWnd* wnd)
 {
     m_pressedButton = -1;
-    CWnd::OnCaptureChanged(wnd);
+    CStatic::OnCaptureChanged(wnd);
 }

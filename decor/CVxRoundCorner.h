@@ -12,10 +12,10 @@
 // A static panel drawn from a style attribute text: a rounded, gradient-filled
 // rectangle with borders, the window text as caption at its top left, and a
 // row of small title buttons at its right. The grid places one above itself
-// and two behind its filter bar. It paints and hit-tests everything itself, so
-// it stands directly on CWnd; the window is a child that takes clicks
-// (SS_NOTIFY, as a static control would need).
-class VXTOOL_API CVxRoundCorner : public CWnd
+// and two behind its filter bar. It is a static control in type only: it
+// paints and hit-tests everything itself, and the window is a child of its own
+// class that takes clicks (SS_NOTIFY, as a static control would need).
+class VXTOOL_API CVxRoundCorner : public CStatic
 {
     DECLARE_DYNAMIC(CVxRoundCorner)
 

@@ -99,6 +99,7 @@ TEST_F(BmpTextButton, WindowOfTheClassGetsAButtonObject)
 {
     CBmpTextButton* button = Create("|(+S-F-T-E)IDB_FILTER_BITMAP_GO");
     ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsKindOf(RUNTIME_CLASS(CButton))) << "a button to the framework";
     EXPECT_EQ(Text(button).Std(), "");
     const DWORD style = button->GetStyle();
     EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_OWNERDRAW));

@@ -73,6 +73,7 @@ TEST_F(RoundCornerPanel, TakesClicksAndKnowsItsRuntimeClass)
 {
     EXPECT_TRUE(m_panel.GetStyle() & SS_NOTIFY);
     EXPECT_TRUE(m_panel.IsKindOf(RUNTIME_CLASS(CVxRoundCorner)));
+    EXPECT_TRUE(m_panel.IsKindOf(RUNTIME_CLASS(CStatic))) << "a static control to the framework";
     EXPECT_STREQ(m_panel.GetRuntimeClass()->m_lpszClassName, "CVxRoundCorner");
 }
 
