@@ -4,6 +4,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/gfx/Gdi.h"
+#include "platform/gfx/CPaintDC.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SystemMetrics.h"
 #include "platform/ui/PaintApi.h"
@@ -217,4 +218,16 @@ void CStatusBar::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
     UpdateAllPanes(false);
+}
+
+void CStatusBar::OnPaint()
+{
+    CPaintDC dc(this);
+    DoPaint(&dc);
+}
+
+void CStatusBar::DoPaint(CDC* pDC)
+{
+    if (pDC != nullptr)
+        DefWindowProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), 0);
 }

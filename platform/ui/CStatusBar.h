@@ -46,6 +46,10 @@ public:
 
 protected:
     void OnSize(UINT nType, int cx, int cy) override;
+    void OnPaint() override;
+    // Draws the bar: panes, texts and the size grip. A derived bar draws its
+    // own additions here, before or after the base.
+    virtual void DoPaint(CDC* pDC);
 
 private:
     struct Pane

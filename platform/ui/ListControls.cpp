@@ -12,6 +12,7 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
+#include "platform/ui/ScrollApi.h"
 #include "platform/ui/StandardControls.h"
 #include "platform/ui/WindowApi.h"
 
@@ -32,6 +33,7 @@ struct Item
 {
     std::string text;
     LPARAM data = 0;
+    bool selected = false;   // list boxes with several selected items
 };
 
 struct ListState
@@ -51,6 +53,10 @@ struct ListState
     int selectionBeforeDrop = -1;
     HWND edit = nullptr;       // combo boxes with an edit part: the EDIT child
     bool settingEdit = false;  // the box itself is writing the edit's text
+    bool scrollBar = false;    // list boxes: made with WS_VSCROLL (the bit comes and goes with the bar)
+    int caretIndex = 0;        // list boxes: the item with the focus mark
+    int anchorIndex = 0;       // list boxes: where a Shift range starts
+    bool dragging = false;     // list boxes: the button went down on an item
 };
 
 constexpr int kComboEditId = 1001;
@@ -109,6 +115,8 @@ int Insert(HWND hWnd, ListState& state, int index, const char* text, bool sorted
     state.items.insert(state.items.begin() + index, item);
     if (state.selection >= index)
         ++state.selection;
+    if (state.caretIndex >= index && state.items.size() > 1)
+        ++state.caretIndex;
     InvalidateRect(hWnd, nullptr, TRUE);
     return index;
 }
@@ -123,6 +131,10 @@ int Delete(HWND hWnd, ListState& state, WPARAM which)
         state.selection = -1;
     else if (state.selection > static_cast<int>(index))
         --state.selection;
+    if (state.caretIndex > static_cast<int>(index))
+        --state.caretIndex;
+    state.caretIndex = std::clamp<int>(state.caretIndex, 0, std::max<int>(static_cast<int>(state.items.size()) - 1, 0));
+    state.anchorIndex = std::clamp<int>(state.anchorIndex, 0, std::max<int>(static_cast<int>(state.items.size()) - 1, 0));
     InvalidateRect(hWnd, nullptr, TRUE);
     return static_cast<int>(state.items.size());
 }
@@ -164,8 +176,15 @@ void SelectComboItem(HWND hWnd, ListState& state, int index)
     InvalidateRect(hWnd, nullptr, TRUE);
 }
 
+// List boxes that keep a set of selected items instead of one.
+bool ManySelected(HWND hWnd)
+{
+    return (GetWindowLongA(hWnd, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
 void PaintList(HWND hWnd, bool combo)
 {
+    RECT focusRow{};
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(hWnd, &paint);
     RECT client{};
@@ -202,9 +221,14 @@ void PaintList(HWND hWnd, bool combo)
             DrawTextA(dc, shown.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     } else {
         int y = 0;
+        const bool several = ManySelected(hWnd);
+        const bool focused = GetFocus() == hWnd;
         for (std::size_t i = static_cast<std::size_t>(std::max(state.topIndex, 0)); i < state.items.size() && y < client.bottom; ++i) {
             RECT row{client.left, y, client.right, y + state.itemHeight};
-            if (static_cast<int>(i) == state.selection) {
+            const bool marked = several ? state.items[i].selected : static_cast<int>(i) == state.selection;
+            if (focused && static_cast<int>(i) == (several ? state.caretIndex : std::max(state.selection, 0)))
+                focusRow = row;
+            if (marked) {
                 FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
                 SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
             } else {
@@ -215,6 +239,8 @@ void PaintList(HWND hWnd, bool combo)
             DrawTextA(dc, state.items[i].text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
             y += state.itemHeight;
         }
+        if (focusRow.bottom > focusRow.top)
+            DrawFocusRect(dc, &focusRow);
     }
     EndPaint(hWnd, &paint);
 }
@@ -926,14 +952,148 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
+namespace
+{
+#ifndef LB_SETANCHORINDEX
+#define LB_SETANCHORINDEX 0x019C
+#define LB_GETANCHORINDEX 0x019D
+#endif
+
+int VisibleItems(HWND hWnd, const ListState& state)
+{
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    return std::max<int>((client.bottom - client.top) / std::max(state.itemHeight, 1), 1);
+}
+
+// The scroll bar (WS_VSCROLL) shows where the shown rows sit in the list.
+void SyncListScroll(HWND hWnd, const ListState& state)
+{
+    if (!state.scrollBar)
+        return;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS |
+                 ((GetWindowLongA(hWnd, GWL_STYLE) & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0);
+    info.nMin = 0;
+    info.nMax = std::max<int>(static_cast<int>(state.items.size()) - 1, 0);
+    info.nPage = static_cast<UINT>(VisibleItems(hWnd, state));
+    info.nPos = state.topIndex;
+    SetScrollInfo(hWnd, SB_VERT, &info, TRUE);
+}
+
+void ScrollListTo(HWND hWnd, ListState& state, int top)
+{
+    const int last = std::max<int>(static_cast<int>(state.items.size()) - VisibleItems(hWnd, state), 0);
+    top = std::clamp(top, 0, last);
+    if (top != state.topIndex) {
+        state.topIndex = top;
+        InvalidateRect(hWnd, nullptr, TRUE);
+    }
+    SyncListScroll(hWnd, state);
+}
+
+void KeepVisible(HWND hWnd, ListState& state, int index)
+{
+    const int rows = VisibleItems(hWnd, state);
+    int top = state.topIndex;
+    if (index < top)
+        top = index;
+    else if (index >= top + rows)
+        top = index - rows + 1;
+    ScrollListTo(hWnd, state, top);
+}
+
+void NotifySelection(HWND hWnd)
+{
+    if (GetWindowLongA(hWnd, GWL_STYLE) & LBS_NOTIFY)
+        NotifyParent(hWnd, LBN_SELCHANGE);
+}
+
+// Marks exactly the items from `first` to `last` (either order); `keep`
+// leaves the others as they are.
+bool SelectRange(ListState& state, int first, int last, bool select, bool keep)
+{
+    const int count = static_cast<int>(state.items.size());
+    const int low = std::max(std::min(first, last), 0);
+    const int high = std::min(std::max(first, last), count - 1);
+    bool changed = false;
+    for (int i = 0; i < count; ++i) {
+        const bool inside = i >= low && i <= high;
+        bool& selected = state.items[static_cast<std::size_t>(i)].selected;
+        const bool wanted = inside ? select : (keep ? selected : false);
+        changed = changed || wanted != selected;
+        selected = wanted;
+    }
+    return changed;
+}
+
+// A click or a key on `index` in a list of several selected items: plain
+// (only this one; in LBS_MULTIPLESEL it toggles), Ctrl (toggle, the anchor
+// moves), Shift (the range from the anchor).
+void ChooseInMany(HWND hWnd, ListState& state, int index, bool shift, bool control, bool toggle)
+{
+    const bool extended = (GetWindowLongA(hWnd, GWL_STYLE) & LBS_EXTENDEDSEL) != 0;
+    bool changed = false;
+    if (!extended || toggle) {
+        bool& selected = state.items[static_cast<std::size_t>(index)].selected;
+        selected = !selected;
+        changed = true;
+        state.anchorIndex = index;
+    } else if (shift) {
+        changed = SelectRange(state, state.anchorIndex, index, true, control);
+    } else if (control) {
+        bool& selected = state.items[static_cast<std::size_t>(index)].selected;
+        selected = !selected;
+        changed = true;
+        state.anchorIndex = index;
+    } else {
+        changed = SelectRange(state, index, index, true, false);
+        state.anchorIndex = index;
+    }
+    state.caretIndex = index;
+    state.selection = index;
+    KeepVisible(hWnd, state, index);
+    InvalidateRect(hWnd, nullptr, TRUE);
+    if (changed)
+        NotifySelection(hWnd);
+}
+
+int ItemAtPoint(const ListState& state, LPARAM lParam)
+{
+    const int y = GET_Y_LPARAM(lParam);
+    if (y < 0)
+        return -1;
+    const int index = state.topIndex + y / std::max(state.itemHeight, 1);
+    return index < static_cast<int>(state.items.size()) ? index : -1;
+}
+}
+
 LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
+    const bool several = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
     LRESULT result = 0;
-    if (HandleList(hWnd, message, wParam, lParam, kList, (style & LBS_SORT) != 0, false, result))
+    if (HandleList(hWnd, message, wParam, lParam, kList, (style & LBS_SORT) != 0, false, result)) {
+        if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING ||
+            message == LB_RESETCONTENT) {
+            ListState& live = States()[hWnd];
+            ScrollListTo(hWnd, live, live.topIndex);
+        } else if (message == LB_SETCURSEL || message == LB_SELECTSTRING) {
+            ListState& live = States()[hWnd];
+            if (live.selection >= 0) {
+                live.caretIndex = live.anchorIndex = live.selection;
+                KeepVisible(hWnd, live, live.selection);
+            }
+        }
         return result;
+    }
     ListState& state = States()[hWnd];
+    const int count = static_cast<int>(state.items.size());
     switch (message) {
+    case WM_CREATE:
+        state.scrollBar = (style & WS_VSCROLL) != 0;
+        break;
     case WM_NCDESTROY:
         States().erase(hWnd);
         ForgetControlFont(hWnd);
@@ -945,56 +1105,242 @@ LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(ControlFont(hWnd));
+    case WM_SIZE:
+        ScrollListTo(hWnd, state, state.topIndex);
+        break;
     case WM_PAINT:
         PaintList(hWnd, false);
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_KEYDOWN:
-        if (MoveSelection(hWnd, state, wParam, false))
+    case WM_KEYDOWN: {
+        if (!several) {
+            if (MoveSelection(hWnd, state, wParam, false)) {
+                if (state.selection >= 0)
+                    KeepVisible(hWnd, States()[hWnd], state.selection);
+                return 0;
+            }
+            break;
+        }
+        if (count == 0)
             return 0;
-        break;
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        const bool control = GetKeyState(VK_CONTROL) < 0;
+        int index = std::clamp(state.caretIndex, 0, count - 1);
+        const int page = VisibleItems(hWnd, state);
+        switch (wParam) {
+        case VK_SPACE:
+            ChooseInMany(hWnd, state, index, shift, control, !(style & LBS_EXTENDEDSEL) || control);
+            return 0;
+        case VK_UP: case VK_LEFT: index = std::max(index - 1, 0); break;
+        case VK_DOWN: case VK_RIGHT: index = std::min(index + 1, count - 1); break;
+        case VK_HOME: index = 0; break;
+        case VK_END: index = count - 1; break;
+        case VK_PRIOR: index = std::max(index - page, 0); break;
+        case VK_NEXT: index = std::min(index + page, count - 1); break;
+        default: return DefWindowProcA(hWnd, message, wParam, lParam);
+        }
+        if ((style & LBS_EXTENDEDSEL) && !control) {
+            // Arrows choose in an extended list; Ctrl moves only the focus mark.
+            ChooseInMany(hWnd, state, index, shift, false, false);
+        } else {
+            state.caretIndex = index;
+            KeepVisible(hWnd, state, index);
+            InvalidateRect(hWnd, nullptr, TRUE);
+        }
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if (GetFocus() != hWnd)
             SetFocus(hWnd);
-        const int index = state.topIndex + GET_Y_LPARAM(lParam) / std::max(state.itemHeight, 1);
-        if (index >= 0 && index < static_cast<int>(state.items.size())) {
+        const int index = ItemAtPoint(state, lParam);
+        if (index < 0 || style & LBS_NOSEL)
+            return 0;
+        if (several) {
+            if (message == WM_LBUTTONDOWN)
+                ChooseInMany(hWnd, States()[hWnd], index, (wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, false);
+        } else {
             const bool changed = index != state.selection;
-            state.selection = index;
+            state.selection = state.caretIndex = state.anchorIndex = index;
             InvalidateRect(hWnd, nullptr, TRUE);
-            if ((style & LBS_NOTIFY) && changed)
-                NotifyParent(hWnd, LBN_SELCHANGE);
-            if ((style & LBS_NOTIFY) && message == WM_LBUTTONDBLCLK)
-                NotifyParent(hWnd, LBN_DBLCLK);
+            if (changed)
+                NotifySelection(hWnd);
         }
+        if (!IsWindow(hWnd))
+            return 0;
+        ListState& live = States()[hWnd];
+        live.dragging = true;
+        SetCapture(hWnd);
+        if ((style & LBS_NOTIFY) && message == WM_LBUTTONDBLCLK)
+            NotifyParent(hWnd, LBN_DBLCLK);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        // Dragging with the button down picks (or extends to) the item under
+        // the mouse, scrolling when the mouse leaves at the top or bottom.
+        if (state.dragging && (wParam & MK_LBUTTON) && count > 0 && !(style & LBS_MULTIPLESEL)) {
+            RECT client{};
+            GetClientRect(hWnd, &client);
+            const int y = GET_Y_LPARAM(lParam);
+            int index = y < 0 ? state.topIndex - 1
+                              : y >= client.bottom ? state.topIndex + VisibleItems(hWnd, state)
+                                                   : state.topIndex + y / std::max(state.itemHeight, 1);
+            index = std::clamp(index, 0, count - 1);
+            if (several) {
+                if (index != state.caretIndex)
+                    ChooseInMany(hWnd, state, index, true, (wParam & MK_CONTROL) != 0, false);
+            } else if (index != state.selection) {
+                state.selection = state.caretIndex = index;
+                KeepVisible(hWnd, state, index);
+                InvalidateRect(hWnd, nullptr, TRUE);
+                NotifySelection(hWnd);
+            }
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (state.dragging) {
+            state.dragging = false;
+            if (GetCapture() == hWnd)
+                ReleaseCapture();
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        state.dragging = false;
+        return 0;
+    case WM_VSCROLL: {
+        const int page = VisibleItems(hWnd, state);
+        int top = state.topIndex;
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: --top; break;
+        case SB_LINEDOWN: ++top; break;
+        case SB_PAGEUP: top -= page; break;
+        case SB_PAGEDOWN: top += page; break;
+        case SB_TOP: top = 0; break;
+        case SB_BOTTOM: top = count; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: top = static_cast<short>(HIWORD(wParam)); break;
+        default: return 0;
+        }
+        ScrollListTo(hWnd, state, top);
+        return 0;
+    }
+    case WM_MOUSEWHEEL: {
+        // Three rows a notch; a fast wheel sends several notches at once.
+        const int delta = static_cast<short>(HIWORD(wParam));
+        const int notches = delta / WHEEL_DELTA != 0 ? delta / WHEEL_DELTA : (delta > 0 ? 1 : -1);
+        ScrollListTo(hWnd, state, state.topIndex - notches * 3);
         return 0;
     }
     case WM_SETFOCUS:
+        InvalidateRect(hWnd, nullptr, FALSE);
         if (style & LBS_NOTIFY)
             NotifyParent(hWnd, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        InvalidateRect(hWnd, nullptr, FALSE);
         if (style & LBS_NOTIFY)
             NotifyParent(hWnd, LBN_KILLFOCUS);
         return 0;
     case LB_SETITEMHEIGHT:
         state.itemHeight = std::max<int>(static_cast<int>(lParam), 1);
+        ScrollListTo(hWnd, state, state.topIndex);
         return 0;
     case LB_GETITEMHEIGHT:
         return state.itemHeight;
     case LB_GETTOPINDEX:
         return state.topIndex;
     case LB_SETTOPINDEX:
-        state.topIndex = std::clamp<int>(static_cast<int>(wParam), 0, std::max<int>(static_cast<int>(state.items.size()) - 1, 0));
+        if (static_cast<int>(wParam) >= std::max(count, 1))
+            return LB_ERR;
+        state.topIndex = -1;   // always repaint and sync
+        ScrollListTo(hWnd, state, static_cast<int>(wParam));
+        return 0;
+    case LB_GETSEL: {
+        const auto index = static_cast<int>(wParam);
+        if (index < 0 || index >= count)
+            return LB_ERR;
+        return (several ? state.items[static_cast<std::size_t>(index)].selected : index == state.selection) ? 1 : 0;
+    }
+    case LB_SETSEL: {
+        if (!several)
+            return LB_ERR;
+        const auto index = static_cast<int>(lParam);
+        if (index == -1) {
+            SelectRange(state, 0, count - 1, wParam != 0, false);
+        } else if (index < 0 || index >= count) {
+            return LB_ERR;
+        } else {
+            state.items[static_cast<std::size_t>(index)].selected = wParam != 0;
+            state.caretIndex = state.anchorIndex = index;
+        }
         InvalidateRect(hWnd, nullptr, TRUE);
         return 0;
-    case LB_GETSEL:
-        return static_cast<int>(wParam) == state.selection ? 1 : 0;
+    }
+    case LB_SELITEMRANGE:
+    case LB_SELITEMRANGEEX: {
+        if (!several)
+            return LB_ERR;
+        int first = message == LB_SELITEMRANGE ? LOWORD(lParam) : static_cast<int>(wParam);
+        int last = message == LB_SELITEMRANGE ? HIWORD(lParam) : static_cast<int>(lParam);
+        bool select = message == LB_SELITEMRANGE ? wParam != 0 : first <= last;
+        if (message == LB_SELITEMRANGEEX && first > last)
+            std::swap(first, last);
+        SelectRange(state, first, last, select, true);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    }
     case LB_GETSELCOUNT:
-        return state.selection >= 0 ? 1 : 0;
-    case LB_ITEMFROMPOINT:
-        return state.topIndex + GET_Y_LPARAM(lParam) / std::max(state.itemHeight, 1);
+        if (!several)
+            return state.selection >= 0 ? 1 : 0;
+        return std::count_if(state.items.begin(), state.items.end(), [](const Item& item) { return item.selected; });
+    case LB_GETSELITEMS: {
+        auto* indexes = reinterpret_cast<int*>(lParam);
+        if (indexes == nullptr)
+            return LB_ERR;
+        const int room = static_cast<int>(wParam);
+        int written = 0;
+        for (int i = 0; i < count && written < room; ++i) {
+            if (several ? state.items[static_cast<std::size_t>(i)].selected : i == state.selection)
+                indexes[written++] = i;
+        }
+        return written;
+    }
+    case LB_SETCARETINDEX:
+        if (static_cast<int>(wParam) < 0 || static_cast<int>(wParam) >= count)
+            return LB_ERR;
+        state.caretIndex = static_cast<int>(wParam);
+        if (!several) {
+            state.selection = state.caretIndex;
+        }
+        KeepVisible(hWnd, state, state.caretIndex);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    case LB_GETCARETINDEX:
+        return several ? state.caretIndex : std::max(state.selection, 0);
+    case LB_SETANCHORINDEX:
+        if (static_cast<int>(wParam) < 0 || static_cast<int>(wParam) >= count)
+            return LB_ERR;
+        state.anchorIndex = static_cast<int>(wParam);
+        return 0;
+    case LB_GETANCHORINDEX:
+        return state.anchorIndex;
+    case LB_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        const auto index = static_cast<int>(wParam);
+        if (rect == nullptr || index < 0 || index >= count)
+            return LB_ERR;
+        RECT client{};
+        GetClientRect(hWnd, &client);
+        const int top = (index - state.topIndex) * state.itemHeight;
+        *rect = RECT{client.left, top, client.right, top + state.itemHeight};
+        return 1;
+    }
+    case LB_ITEMFROMPOINT: {
+        const int index = state.topIndex + GET_Y_LPARAM(lParam) / std::max(state.itemHeight, 1);
+        const bool outside = index < 0 || index >= count;
+        return MAKELRESULT(std::clamp(index, 0, std::max(count - 1, 0)), outside ? 1 : 0);
+    }
     default:
         break;
     }

@@ -118,10 +118,13 @@ void DrawPart(HDC dc, RECT box, const std::string& text, UINT type)
     DrawTextA(dc, text.c_str(), -1, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-void Paint(HWND hWnd, StatusBarState& state)
+// Paints into `given` when the caller already holds a device context (a
+// framework bar drawing itself in DoPaint), else through BeginPaint.
+void Paint(HWND hWnd, StatusBarState& state, HDC given)
 {
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(hWnd, &paint);
+    HDC dc = given != nullptr ? given : BeginPaint(hWnd, &paint);
+    const int saved = SaveDC(dc);
     RECT client{};
     GetClientRect(hWnd, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -136,7 +139,9 @@ void Paint(HWND hWnd, StatusBarState& state)
     }
     if (HasGrip(hWnd))
         DrawGrip(dc, client);
-    EndPaint(hWnd, &paint);
+    RestoreDC(dc, saved);
+    if (given == nullptr)
+        EndPaint(hWnd, &paint);
 }
 
 LRESULT Texts(HWND hWnd, StatusBarState& state, UINT message, WPARAM wParam, LPARAM lParam)
@@ -273,7 +278,8 @@ LRESULT StatusBarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case SB_ISSIMPLE:
         return Parts(hWnd, state, message, wParam, lParam);
     case WM_PAINT:
-        Paint(hWnd, state);
+    case WM_PRINTCLIENT:
+        Paint(hWnd, state, reinterpret_cast<HDC>(wParam));
         return 0;
     default:
         break;

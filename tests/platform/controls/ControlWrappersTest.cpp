@@ -137,7 +137,8 @@ void ListBoxCase(CWnd& parent)
     EXPECT_EQ(list.DeleteString(0), 2);
     EXPECT_EQ(list.GetItemDataPtr(0), &payload) << "the data moves with its item";
     EXPECT_EQ(list.SetTopIndex(1), 0);
-    EXPECT_EQ(list.GetTopIndex(), 1);
+    EXPECT_EQ(list.GetTopIndex(), 0) << "a list that shows every item does not scroll";
+    EXPECT_EQ(list.SetTopIndex(5), LB_ERR);
     list.ResetContent();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetTextLen(0), LB_ERR);

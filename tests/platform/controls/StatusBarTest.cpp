@@ -174,3 +174,41 @@ TEST_F(StatusBarTest, PanesAreSunkenAndTheGripSitsInTheCorner)
     EXPECT_GT(gripShadows, 6);
 }
 }
+
+namespace
+{
+// A bar that adds a mark of its own after the base drew the panes.
+class MarkedBar : public CStatusBar
+{
+protected:
+    void DoPaint(CDC* pDC) override
+    {
+        CStatusBar::DoPaint(pDC);
+        pDC->FillSolidRect(CRect(2, 6, 8, 12), RGB(255, 0, 0));
+    }
+};
+
+TEST_F(StatusBarTest, ADerivedBarDrawsOverThePanesInDoPaint)
+{
+    MarkedBar marked;
+    ASSERT_TRUE(marked.Create(&m_frame));
+    const UINT indicators[] = {ID_SEPARATOR, kCapsId, kNumId};
+    ASSERT_TRUE(marked.SetIndicators(indicators, 3));
+    m_bar.ShowWindow(SW_HIDE);
+    vx::ui::PaintAll();
+    EXPECT_EQ(vx::ui::ClientPixel(marked.m_hWnd, 4, 8), RGB(255, 0, 0));
+    // Everywhere else it looks like a plain bar.
+    m_bar.ShowWindow(SW_SHOW);
+    marked.ShowWindow(SW_HIDE);
+    vx::ui::PaintAll();
+    const CRect pane = Pane(1);
+    const COLORREF plainEdge = vx::ui::ClientPixel(m_bar.m_hWnd, pane.left, pane.top + 5);
+    const COLORREF plainText = vx::ui::ClientPixel(m_bar.m_hWnd, pane.left + 3, pane.top + 1);
+    marked.ShowWindow(SW_SHOW);
+    m_bar.ShowWindow(SW_HIDE);
+    vx::ui::PaintAll();
+    EXPECT_EQ(vx::ui::ClientPixel(marked.m_hWnd, pane.left, pane.top + 5), plainEdge);
+    EXPECT_EQ(vx::ui::ClientPixel(marked.m_hWnd, pane.left + 3, pane.top + 1), plainText);
+    marked.DestroyWindow();
+}
+}
