@@ -288,4 +288,49 @@ TEST_F(SdlDisplayTest, AWaitingMessageLoopTakesRealInput)
     EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_ESCAPE));
     EXPECT_EQ(msg.hwnd, m_edit);
 }
+
+// A control that opens a context menu on the right button and keeps the choice.
+class MenuOwner : public CWnd
+{
+public:
+    UINT m_chosen = 0;
+    bool m_opened = false;
+
+protected:
+    void OnContextMenu(CWnd*, CPoint pos) override
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, 11, "&Eins");
+        menu.AppendMenu(MF_STRING, 22, "&Zwei");
+        m_opened = true;
+        m_chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, pos.x, pos.y, this));
+    }
+};
+
+TEST_F(SdlDisplayTest, AContextMenuIsChosenWithTheRealKeyboard)
+{
+    MenuOwner owner;
+    ASSERT_TRUE(owner.Create("STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 100, 200, 150), CWnd::FromHandle(m_top), 5));
+    const std::uint32_t id = SdlWindowId();
+    const POINT at = OnScreenWindow(owner.m_hWnd, 20, 20);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event click{};
+        click.type = type;
+        click.button.windowID = id;
+        click.button.button = SDL_BUTTON_RIGHT;
+        click.button.clicks = 1;
+        click.button.x = at.x;
+        click.button.y = at.y;
+        ASSERT_EQ(SDL_PushEvent(&click), 1);
+    }
+    // These wait in the desktop's queue until the open menu asks for input.
+    PushKey(SDLK_DOWN);
+    PushKey(SDLK_DOWN);
+    PushKey(SDLK_RETURN);
+    ASSERT_TRUE(m_display.Step());
+    EXPECT_TRUE(owner.m_opened);
+    EXPECT_EQ(owner.m_chosen, 22u);
+    owner.DestroyWindow();
+}
 }
