@@ -14,6 +14,7 @@
 #include "platform/sys/PrivateProfile.h"
 #include "platform/sys/Registry.h"
 #include "platform/core/CUserException.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/MessageApi.h"
@@ -183,6 +184,7 @@ BOOL CWinApp::OnIdle(LONG lCount)
         CWnd::DeleteTempMap();
         CDC::DeleteTempMap();
         CGdiObject::DeleteTempMap();
+        CMenu::DeleteTempMap();
         vx::ui::RunIdleHandlers();
     }
     return FALSE;
