@@ -3,6 +3,7 @@
 #include "platform/ui/MessageApi.h"
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
@@ -100,16 +101,73 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 
 int CEdit::GetLineCount() const
 {
-    // An edit always has at least one line; no answer means the control does
-    // not count lines itself, so the line breaks of the text are counted.
-    if (const auto lines = static_cast<int>(SendMessage(EM_GETLINECOUNT)); lines > 0)
-        return lines;
-    if (!(GetStyle() & ES_MULTILINE))
-        return 1;
-    CString text;
-    GetWindowText(text);
-    const char* chars = text.GetString();
-    return 1 + static_cast<int>(std::count(chars, chars + text.GetLength(), '\n'));
+    return static_cast<int>(SendMessage(EM_GETLINECOUNT));
+}
+
+int CEdit::LineIndex(int nLine) const
+{
+    return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine)));
+}
+
+int CEdit::LineLength(int nLine) const
+{
+    return static_cast<int>(SendMessage(EM_LINELENGTH, static_cast<WPARAM>(nLine)));
+}
+
+int CEdit::GetLine(int nIndex, LPSTR lpszBuffer) const
+{
+    if (lpszBuffer == nullptr)
+        return 0;
+    return static_cast<int>(SendMessage(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+}
+
+int CEdit::GetLine(int nIndex, LPSTR lpszBuffer, int nMaxLength) const
+{
+    // The size travels in the buffer's first WORD, so it needs room for one.
+    if (lpszBuffer == nullptr || nMaxLength < static_cast<int>(sizeof(WORD)))
+        return 0;
+    const WORD room = static_cast<WORD>(std::min(nMaxLength, 0xFFFF));
+    std::memcpy(lpszBuffer, &room, sizeof room);
+    const int copied = GetLine(nIndex, lpszBuffer);
+    if (copied < nMaxLength)
+        lpszBuffer[copied] = '\0';
+    return copied;
+}
+
+int CEdit::LineFromChar(int nIndex) const
+{
+    return static_cast<int>(SendMessage(EM_LINEFROMCHAR, static_cast<WPARAM>(nIndex)));
+}
+
+int CEdit::GetFirstVisibleLine() const
+{
+    return static_cast<int>(SendMessage(EM_GETFIRSTVISIBLELINE));
+}
+
+void CEdit::LineScroll(int nLines, int nChars)
+{
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), static_cast<LPARAM>(nLines));
+}
+
+CPoint CEdit::PosFromChar(UINT nChar) const
+{
+    const auto position = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, nChar));
+    return CPoint(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
+}
+
+int CEdit::CharFromPos(CPoint pt) const
+{
+    return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(pt.x, pt.y)));
+}
+
+void CEdit::GetRect(LPRECT lpRect) const
+{
+    SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(lpRect));
+}
+
+void CEdit::SetRect(LPCRECT lpRect)
+{
+    SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(lpRect));
 }
 
 BOOL CEdit::GetModify() const

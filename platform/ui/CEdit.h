@@ -36,6 +36,24 @@ public:
 
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     int GetLineCount() const;
+    // The first character of a line (-1: the caret's line); -1 past the last line.
+    int LineIndex(int nLine = -1) const;
+    // The length of the line holding character nLine (-1: the unselected
+    // characters of the selection's lines).
+    int LineLength(int nLine = -1) const;
+    // Copies a line without its break and returns the count copied. The
+    // first WORD of lpszBuffer holds its size; the second form sets it and
+    // ends the text with a NUL when there is room.
+    int GetLine(int nIndex, LPSTR lpszBuffer) const;
+    int GetLine(int nIndex, LPSTR lpszBuffer, int nMaxLength) const;
+    int LineFromChar(int nIndex = -1) const;
+    int GetFirstVisibleLine() const;
+    void LineScroll(int nLines, int nChars = 0);
+    CPoint PosFromChar(UINT nChar) const;
+    // Character in the low word, line in the high word.
+    int CharFromPos(CPoint pt) const;
+    void GetRect(LPRECT lpRect) const;
+    void SetRect(LPCRECT lpRect);
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);
 };

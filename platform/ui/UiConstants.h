@@ -690,6 +690,10 @@
 #define EM_GETLIMITTEXT     0x00D5
 #define EM_SETMARGINS       0x00D3
 #define EM_GETMARGINS       0x00D4
+#define EM_SETRECTNP        0x00B4
+#define EM_GETFIRSTVISIBLELINE 0x00CE
+#define EM_POSFROMCHAR      0x00D6
+#define EM_CHARFROMPOS      0x00D7
 
 // ---- Static styles ---------------------------------------------------------
 #define SS_LEFT          0x00000000L
@@ -711,6 +715,8 @@
 #define SS_CENTERIMAGE   0x00000200L
 #define SS_SUNKEN        0x00001000L
 #define SS_ENDELLIPSIS   0x00004000L
+#define SS_REALSIZECONTROL 0x00000040L
+#define SS_REALSIZEIMAGE 0x00000800L
 
 #define STM_SETICON  0x0170
 #define STM_GETICON  0x0171
