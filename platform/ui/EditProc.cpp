@@ -46,6 +46,8 @@ struct EditState
     std::string undo;      // text before the last change
     bool canUndo = false;
     int firstLine = 0;     // top visible line of a multi-line edit
+    int scrollX = 0;       // pixels the text is scrolled left (lines that do not wrap)
+    int typingEnd = -1;    // where the current run of typing ends; -1: no run
     int goalX = -1;        // pixel column Up and Down keep; -1: take the caret's
     bool selecting = false;   // the left button is down in the edit
     bool hasRect = false;     // formatting rectangle set with EM_SETRECT
@@ -188,6 +190,8 @@ struct Layout
     RECT area{};
     int lineHeight = kSingleLineCaretHeight;
     bool multiLine = false;
+    bool wraps = false;    // lines break at the width (no horizontal scrolling)
+    int scrollX = 0;
 
     int VisibleLines() const { return std::max(1, static_cast<int>((area.bottom - area.top) / lineHeight)); }
     int LineCount() const { return static_cast<int>(lines.size()); }
@@ -250,10 +254,13 @@ Layout MakeLayout(HWND hWnd, const EditState& state, HDC dc)
     layout.multiLine = (style & ES_MULTILINE) != 0;
     const int size = static_cast<int>(layout.text.size());
     if (!layout.multiLine) {
+        layout.scrollX = state.scrollX;
         layout.lines.push_back(Line{0, size});
         return layout;
     }
     const bool wrap = !(style & ES_AUTOHSCROLL);
+    layout.wraps = wrap;
+    layout.scrollX = wrap ? 0 : state.scrollX;
     const int room = layout.area.right - layout.area.left;
     int start = 0;
     for (;;) {
@@ -283,12 +290,12 @@ int LineLeft(HWND hWnd, HDC dc, const Layout& layout, int index)
 {
     const LONG style = Style(hWnd);
     if (!(style & (ES_RIGHT | ES_CENTER)))
-        return layout.area.left;
+        return layout.area.left - layout.scrollX;
     const Line& line = layout.lines[static_cast<std::size_t>(index)];
     const int whole = Width(dc, layout.text, line.start, line.end - line.start);
     const int room = layout.area.right - layout.area.left;
     if (whole >= room)
-        return layout.area.left;
+        return layout.area.left - layout.scrollX;
     return (style & ES_RIGHT) ? layout.area.right - whole : layout.area.left + (room - whole) / 2;
 }
 
@@ -374,6 +381,35 @@ void PlaceCaret(HWND hWnd, HDC dc, const Layout& layout, const EditState& state)
     SetCaretPos(point.x, point.y);
 }
 
+// Lines that do not wrap scroll sideways to keep the caret in sight: a third
+// of the width at a time, never further than the widest line needs.
+// Returns whether the text moved.
+bool KeepCaretInWidth(HWND hWnd, HDC dc, const Layout& layout, EditState& state, bool showCaret)
+{
+    const int room = layout.area.right - layout.area.left;
+    if (room <= 0)
+        return false;
+    int widest = 0;
+    for (int index = 0; index < layout.LineCount(); ++index) {
+        const Line& line = layout.lines[static_cast<std::size_t>(index)];
+        widest = std::max(widest, Width(dc, layout.text, line.start, line.end - line.start));
+    }
+    int scroll = state.scrollX;
+    if (showCaret) {
+        // The caret's place with the text not scrolled.
+        const int x = PositionPoint(hWnd, dc, layout, state, state.caret).x + layout.scrollX - layout.area.left;
+        if (x - scroll < 0)
+            scroll = x - room / 3;
+        else if (x - scroll > room - 1)
+            scroll = x - (room - 1) + room / 3;
+    }
+    scroll = std::clamp(scroll, 0, std::max(0, widest + 1 - room));
+    if (scroll == state.scrollX)
+        return false;
+    state.scrollX = scroll;
+    return true;
+}
+
 // Brings the layout in step after any change: the first line within range
 // (and moved so the caret line shows when `showCaret`), the scroll bar, the
 // caret. Returns whether the edit scrolled.
@@ -393,6 +429,13 @@ bool Refresh(HWND hWnd, EditState& state, bool showCaret)
         state.firstLine = std::clamp(state.firstLine, 0, MaxFirstLine(layout));
     } else {
         state.firstLine = 0;
+    }
+    if (!layout.wraps && KeepCaretInWidth(hWnd, dc.Get(), layout, state, showCaret)) {
+        InvalidateRect(hWnd, nullptr, TRUE);
+        const Layout moved = MakeLayout(hWnd, state, dc.Get());
+        UpdateScrollBar(hWnd, moved, state);
+        PlaceCaret(hWnd, dc.Get(), moved, state);
+        return state.firstLine != before;
     }
     UpdateScrollBar(hWnd, layout, state);
     PlaceCaret(hWnd, dc.Get(), layout, state);
@@ -426,7 +469,9 @@ std::string NormaliseBreaks(const std::string& text)
 }
 
 // Replaces the selection; false (and a beep) when the limit or the style forbids.
-bool ReplaceSelection(HWND hWnd, EditState& state, std::string insert, bool canUndo)
+// `typing`: characters from the keyboard. A run of typing is taken back as a
+// whole, as the desktop edit does, so it keeps the text from before the run.
+bool ReplaceSelection(HWND hWnd, EditState& state, std::string insert, bool canUndo, bool typing = false)
 {
     const LONG style = Style(hWnd);
     if (style & ES_NUMBER) {
@@ -466,10 +511,12 @@ bool ReplaceSelection(HWND hWnd, EditState& state, std::string insert, bool canU
             return false;
         }
     }
-    if (canUndo) {
+    const bool continuesRun = typing && from == to && from == state.typingEnd && state.canUndo;
+    if (canUndo && !continuesRun) {
         state.undo = text;
         state.canUndo = true;
     }
+    state.typingEnd = typing ? from + static_cast<int>(insert.size()) : -1;
     text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), insert);
     StoreText(hWnd, text);
     state.anchor = state.caret = from + static_cast<int>(insert.size());
@@ -526,6 +573,7 @@ void MoveCaret(HWND hWnd, EditState& state, int position, bool extend, bool keep
 {
     const int length = static_cast<int>(Text(hWnd).size());
     state.caret = std::clamp(position, 0, length);
+    state.typingEnd = -1;   // moving ends a run of typing
     if (!extend)
         state.anchor = state.caret;
     if (!keepGoal)
@@ -560,6 +608,26 @@ void MoveVertically(HWND hWnd, EditState& state, int lines, bool extend)
 bool IsWordCharacter(char c)
 {
     return c != ' ' && c != '\t' && c != '\r' && c != '\n';
+}
+
+// Ctrl+Left/Right: to the start of the previous or next word.
+int WordStep(const std::string& text, int position, int direction)
+{
+    const int size = static_cast<int>(text.size());
+    const auto at = [&](int i) { return IsWordCharacter(text[static_cast<std::size_t>(i)]); };
+    int i = std::clamp(position, 0, size);
+    if (direction < 0) {
+        while (i > 0 && !at(i - 1))
+            --i;
+        while (i > 0 && at(i - 1))
+            --i;
+    } else {
+        while (i < size && at(i))
+            ++i;
+        while (i < size && !at(i))
+            ++i;
+    }
+    return i;
 }
 
 void SelectWord(HWND hWnd, EditState& state, int position)
@@ -614,9 +682,13 @@ void Paint(HWND hWnd, const EditState& state)
     const bool showSelection = from != to && (GetFocus() == hWnd || (style & ES_NOHIDESEL));
     if (!layout.multiLine) {
         RECT area = layout.area;
-        const UINT align = (style & ES_RIGHT) ? DT_RIGHT : (style & ES_CENTER) ? DT_CENTER : DT_LEFT;
-        DrawTextA(dc, layout.text.c_str(), static_cast<int>(layout.text.size()), &area,
-                  align | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+        // The line stands where LineLeft says (aligned, or scrolled sideways),
+        // clipped to the formatting rectangle.
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+        const int textTop = area.top + (area.bottom - area.top - layout.lineHeight) / 2;
+        TextOutA(dc, LineLeft(hWnd, dc, layout, 0), textTop, layout.text.c_str(), static_cast<int>(layout.text.size()));
+        RestoreDC(dc, saved);
         if (showSelection) {
             const int start = LineLeft(hWnd, dc, layout, 0);
             RECT selection{start + Width(dc, layout.text, 0, from), area.top, start + Width(dc, layout.text, 0, to),
@@ -871,6 +943,14 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             Paste(hWnd, state);
             return 0;
         }
+        if (ch == 26) {           // Ctrl+Z
+            SendMessageA(hWnd, EM_UNDO, 0, 0);
+            return 0;
+        }
+        if (ch == 1) {            // Ctrl+A
+            SendMessageA(hWnd, EM_SETSEL, 0, -1);
+            return 0;
+        }
         if (ch == 24) {           // Ctrl+X
             Copy(hWnd, state);
             if (!readOnly && state.anchor != state.caret)
@@ -888,11 +968,11 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         // Return, and Ctrl+Return ('\n'), start a new line.
         if ((ch == '\r' || ch == '\n') && multiLine) {
-            ReplaceSelection(hWnd, state, "\r\n", true);
+            ReplaceSelection(hWnd, state, "\r\n", true, true);
             return 0;
         }
         if ((ch >= 0x20 && ch != 0x7F) || (ch == '\t' && multiLine))
-            ReplaceSelection(hWnd, state, std::string(1, static_cast<char>(ch)), true);
+            ReplaceSelection(hWnd, state, std::string(1, static_cast<char>(ch)), true, true);
         return 0;
     }
     case WM_KEYDOWN: {
@@ -901,8 +981,12 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         const std::string text = Text(hWnd);
         const int length = static_cast<int>(text.size());
         switch (wParam) {
-        case VK_LEFT: MoveCaret(hWnd, state, Step(text, state.caret, -1), shift); return 0;
-        case VK_RIGHT: MoveCaret(hWnd, state, Step(text, state.caret, 1), shift); return 0;
+        case VK_LEFT:
+            MoveCaret(hWnd, state, control ? WordStep(text, state.caret, -1) : Step(text, state.caret, -1), shift);
+            return 0;
+        case VK_RIGHT:
+            MoveCaret(hWnd, state, control ? WordStep(text, state.caret, 1) : Step(text, state.caret, 1), shift);
+            return 0;
         case VK_HOME:
         case VK_END: {
             if (!multiLine || control) {
@@ -964,6 +1048,7 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return MAKELRESULT(from, to);
     }
     case EM_SETSEL: {
+        state.typingEnd = -1;
         const int length = static_cast<int>(Text(hWnd).size());
         const auto start = static_cast<int>(static_cast<INT_PTR>(wParam));
         const auto end = static_cast<int>(lParam);
@@ -1036,6 +1121,7 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         const std::string previous = Text(hWnd);
         StoreText(hWnd, state.undo);
         state.undo = previous;
+        state.typingEnd = -1;
         state.anchor = state.caret = static_cast<int>(Text(hWnd).size());
         state.goalX = -1;
         Refresh(hWnd, state, true);

@@ -363,6 +363,7 @@ TEST_F(MultiLineEditTest, LineBreaksAreStoredAsCrLfAndUndoTakesThemBack)
     EXPECT_EQ(TextOf(edit), "ab\r\n");
     EXPECT_EQ(Lines(edit), 2);
     EXPECT_EQ(Selection(edit), std::make_pair(4, 4));
+    sim::KeyPress(VK_END);   // ends the run of typing: undo takes back only what follows
     sim::KeyPress(VK_RETURN, sim::Control);
     EXPECT_EQ(TextOf(edit), "ab\r\n\r\n") << "Ctrl+Return is a new line too";
     SendMessageA(edit, EM_UNDO, 0, 0);
