@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/Gfx.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/platform/controls/ControlTestSupport.h"
 
 namespace sim = vx::ui::sim;
 
@@ -49,33 +49,14 @@ int FirstVisible(HWND edit)
     return static_cast<int>(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
-bool IsDark(COLORREF colour)
-{
-    return GetRValue(colour) < 80 && GetGValue(colour) < 80 && GetBValue(colour) < 80;
-}
-
-class MultiLineEditTest : public uitest::UiTest
+class MultiLineEditTest : public controltest::DrawnControlTest
 {
 protected:
+    using DrawnControlTest::Make;
     HWND Make(const char* text, DWORD style, RECT rect = RECT{10, 10, 310, 130}, int id = 100)
     {
-        if (m_top == nullptr)
-            m_top = MakeTopLevel();
-        HWND edit = CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | WS_BORDER | style, rect.left, rect.top,
-                                    rect.right - rect.left, rect.bottom - rect.top, m_top,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-        vx::ui::PaintAll();
-        return edit;
+        return Make("EDIT", text, WS_BORDER | style, rect, id);
     }
-    int DarkPixels(HWND control, RECT area)
-    {
-        int count = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                count += IsDark(vx::ui::ClientPixel(control, x, y)) ? 1 : 0;
-        return count;
-    }
-    HWND m_top = nullptr;
 };
 
 TEST_F(MultiLineEditTest, LineMessagesFollowTheHardBreaks)
@@ -104,7 +85,9 @@ TEST_F(MultiLineEditTest, LineMessagesFollowTheHardBreaks)
     EXPECT_EQ(SendMessageA(edit, EM_GETLINE, 9, 0), 0) << "no buffer, no line";
 
     // The wrapper: a short buffer cuts the line and still ends it.
-    CEdit* wrapper = static_cast<CEdit*>(CWnd::FromHandle(edit));
+    CEdit owned;
+    ASSERT_TRUE(owned.Attach(edit));
+    CEdit* wrapper = &owned;
     EXPECT_EQ(wrapper->GetLineCount(), 4);
     EXPECT_EQ(wrapper->LineIndex(3), 19);
     EXPECT_EQ(wrapper->LineLength(6), 9);
@@ -115,6 +98,7 @@ TEST_F(MultiLineEditTest, LineMessagesFollowTheHardBreaks)
     char roomy[16] = {};
     EXPECT_EQ(wrapper->GetLine(3, roomy, sizeof roomy), 4);
     EXPECT_STREQ(roomy, "vier");
+    owned.Detach();
 
     // A single-line edit answers for its one line.
     HWND single = Make("Hallo", ES_AUTOHSCROLL, RECT{10, 150, 200, 172}, 101);
@@ -349,9 +333,11 @@ TEST_F(MultiLineEditTest, TypingScrollsTheCaretLineIntoViewAndTheBarFollows)
     EXPECT_EQ(SendMessageA(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), std::min(9, 2 * page));
     EXPECT_TRUE(caretVisible());
 
-    CEdit* wrapper = static_cast<CEdit*>(CWnd::FromHandle(edit));
-    wrapper->LineScroll(-100);
-    EXPECT_EQ(wrapper->GetFirstVisibleLine(), 0);
+    CEdit wrapper;
+    ASSERT_TRUE(wrapper.Attach(edit));
+    wrapper.LineScroll(-100);
+    EXPECT_EQ(wrapper.GetFirstVisibleLine(), 0);
+    wrapper.Detach();
 }
 
 TEST_F(MultiLineEditTest, LineBreaksAreStoredAsCrLfAndUndoTakesThemBack)
