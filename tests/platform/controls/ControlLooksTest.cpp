@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/gfx/Gfx.h"
-#include "tests/platform/ui/UiTestSupport.h"
+#include "tests/platform/controls/ControlTestSupport.h"
 
 namespace sim = vx::ui::sim;
 
@@ -16,34 +16,10 @@ int Brightness(COLORREF colour)
     return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
 }
 
-bool IsDark(COLORREF colour)
-{
-    return colour != 0xFFFFFFFFu && GetRValue(colour) < 80 && GetGValue(colour) < 80 && GetBValue(colour) < 80;
-}
+using controltest::IsDark;
 
-class ControlLooksTest : public uitest::UiTest
+class ControlLooksTest : public controltest::DrawnControlTest
 {
-protected:
-    HWND Make(const char* className, const char* text, DWORD style, RECT rect, int id = 100)
-    {
-        if (m_top == nullptr)
-            m_top = MakeTopLevel();
-        HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
-                                       rect.right - rect.left, rect.bottom - rect.top, m_top,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-        vx::ui::PaintAll();
-        return control;
-    }
-    // Dark pixels in a client rectangle of the control.
-    int DarkPixels(HWND control, RECT area)
-    {
-        int count = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                count += IsDark(vx::ui::ClientPixel(control, x, y)) ? 1 : 0;
-        return count;
-    }
-    HWND m_top = nullptr;
 };
 
 TEST_F(ControlLooksTest, PushButtonIsRaisedAndSinksWhilePressed)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gfx/Gfx.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 // A top-level window object that hands its WM_NOTIFY messages to the test,
@@ -45,5 +46,37 @@ protected:
         }
         return CWnd::OnNotify(wParam, lParam, pResult);
     }
+};
+
+// A dark pixel of text or a frame (0xFFFFFFFF: outside the window).
+inline bool IsDark(COLORREF colour)
+{
+    return colour != 0xFFFFFFFFu && GetRValue(colour) < 80 && GetGValue(colour) < 80 && GetBValue(colour) < 80;
+}
+
+// Drawn controls in one top-level window, probed pixel by pixel after painting.
+class DrawnControlTest : public uitest::UiTest
+{
+protected:
+    HWND Make(const char* className, const char* text, DWORD style, RECT rect, int id = 100)
+    {
+        if (m_top == nullptr)
+            m_top = MakeTopLevel();
+        HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                                       rect.right - rect.left, rect.bottom - rect.top, m_top,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        vx::ui::PaintAll();
+        return control;
+    }
+    // Dark pixels in a client rectangle of the control.
+    int DarkPixels(HWND control, RECT area)
+    {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                count += IsDark(vx::ui::ClientPixel(control, x, y)) ? 1 : 0;
+        return count;
+    }
+    HWND m_top = nullptr;
 };
 }
