@@ -308,14 +308,11 @@ bool GalleryPopupPictures(CGalleryDialog& gallery, Screens& screens)
     // The dialog and whatever is open over it (a list or a tip may reach past it).
     const auto shown = [&dialog] {
         CRect area = dialog;
-        ::EnumWindows(
-            [](HWND hWnd, LPARAM unite) -> BOOL {
-                RECT rect{};
-                if (::IsWindowVisible(hWnd) && ::GetWindowRect(hWnd, &rect))
-                    reinterpret_cast<CRect*>(unite)->UnionRect(reinterpret_cast<CRect*>(unite), &rect);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&area));
+        for (HWND hWnd : vx::ui::TopLevelWindows()) {
+            CRect rect;
+            if (::IsWindowVisible(hWnd) && ::GetWindowRect(hWnd, &rect))
+                area |= rect;
+        }
         area.InflateRect(0, 0, 8, 8);
         return area;
     };

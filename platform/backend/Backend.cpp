@@ -61,13 +61,7 @@ bool CaptureScreen(const RECT& area, const char* pngPathUtf8)
     vx::gfx::Surface screen(width, height,
                             0xFF000000u | (GetRValue(desktop) << 16) | (GetGValue(desktop) << 8) | GetBValue(desktop));
     // Top-level windows come top first; the picture is painted bottom up.
-    std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND hWnd, LPARAM list) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(hWnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    const std::vector<HWND> windows = vx::ui::TopLevelWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (!IsWindowVisible(*it))
             continue;

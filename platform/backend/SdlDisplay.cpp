@@ -211,14 +211,7 @@ SdlDisplay::Entry* SdlDisplay::FindByHwnd(HWND hWnd)
 
 void SdlDisplay::AdoptPopups()
 {
-    std::vector<HWND> candidates;
-    EnumWindows(
-        [](HWND hWnd, LPARAM list) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(hWnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&candidates));
-    for (HWND hWnd : candidates) {
+    for (HWND hWnd : vx::ui::TopLevelWindows()) {
         const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
         if (!IsWindowVisible(hWnd) || !(style & WS_POPUP) || (style & WS_CAPTION) == WS_CAPTION ||
             FindByHwnd(hWnd) != nullptr)

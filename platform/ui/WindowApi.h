@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/VxHostExport.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/UiConstants.h"
@@ -142,6 +144,8 @@ namespace vx::ui
 // Size of the virtual screen that top-level windows live on.
 VXHOST_API SIZE ScreenSize();
 VXHOST_API void SetScreenSize(int width, int height);
+// The top-level windows, the uppermost first (the order EnumWindows gives).
+VXHOST_API std::vector<HWND> TopLevelWindows();
 
 // Called for every window right after its record exists and before
 // WM_NCCREATE, so an object can attach itself (the framework's creation

@@ -675,6 +675,21 @@ BOOL EnumWindows(WNDENUMPROC enumProc, LPARAM lParam)
     return TRUE;
 }
 
+namespace vx::ui
+{
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND hWnd, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+}
+
 HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName)
 {
     auto& system = WindowSystem::Instance();
