@@ -137,3 +137,18 @@ int CComboBox::GetItemHeight(int nIndex) const
 {
     return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
 }
+
+int CComboBox::SetDroppedWidth(UINT nWidth)
+{
+    return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, nWidth));
+}
+
+int CComboBox::GetDroppedWidth() const
+{
+    return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH));
+}
+
+void CComboBox::GetDroppedControlRect(LPRECT lprect) const
+{
+    SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(lprect));
+}

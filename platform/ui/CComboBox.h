@@ -35,6 +35,10 @@ public:
     int GetLBTextLen(int nIndex) const;
     void ShowDropDown(BOOL bShowIt = TRUE);
     BOOL GetDroppedState() const;
+    // The open list is at least this wide (never narrower than the box).
+    int SetDroppedWidth(UINT nWidth);
+    int GetDroppedWidth() const;
+    void GetDroppedControlRect(LPRECT lprect) const;
     BOOL LimitText(int nMaxChars);
     DWORD GetEditSel() const;
     BOOL SetEditSel(int nStartChar, int nEndChar);

@@ -51,6 +51,7 @@ struct ListState
     int hot = -1;              // combo boxes: the item under the mouse in the open list
     int listTop = 0;           // combo boxes: the first item the open list shows
     int selectionBeforeDrop = -1;
+    int droppedWidth = 0;      // combo boxes: the open list's least width (CB_SETDROPPEDWIDTH)
     HWND edit = nullptr;       // combo boxes with an edit part: the EDIT child
     bool settingEdit = false;  // the box itself is writing the edit's text
     bool scrollBar = false;    // list boxes: made with WS_VSCROLL (the bit comes and goes with the bar)
@@ -312,8 +313,11 @@ void OpenDropList(HWND combo, ListState& state)
     state.hot = state.selection;
     state.listTop = state.selection >= 0 ? state.selection : 0;
     KeepInDropList(state, state.selection);
-    HWND list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kDropListClass, "", WS_POPUP, window.left, top,
-                                window.right - window.left, height, combo, nullptr, nullptr, nullptr);
+    const int width = std::max<int>(window.right - window.left, state.droppedWidth);
+    // A wide list stays on the screen: it moves left rather than off the edge.
+    const int left = std::max<int>(0, std::min<int>(window.left, screen.cx - width));
+    HWND list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kDropListClass, "", WS_POPUP, left, top, width,
+                                height, combo, nullptr, nullptr, nullptr);
     if (list == nullptr)
         return;
     DropListOwners()[list] = combo;
@@ -921,6 +925,24 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case CB_GETDROPPEDSTATE:
         return state.dropped ? TRUE : FALSE;
+    case CB_SETDROPPEDWIDTH:
+        state.droppedWidth = std::clamp<int>(static_cast<int>(wParam), 0, 16384);
+        return SendMessageA(hWnd, CB_GETDROPPEDWIDTH, 0, 0);
+    case CB_GETDROPPEDWIDTH: {
+        RECT window{};
+        GetWindowRect(hWnd, &window);
+        return std::max<int>(window.right - window.left, state.droppedWidth);
+    }
+    case CB_GETDROPPEDCONTROLRECT: {
+        // Where the box and its open list stand together, in screen coordinates.
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (rect == nullptr)
+            return CB_ERR;
+        GetWindowRect(hWnd, rect);
+        rect->right = rect->left + std::max<int>(rect->right - rect->left, state.droppedWidth);
+        rect->bottom += VisibleRows(state) * state.itemHeight + 2;
+        return TRUE;
+    }
     case CB_LIMITTEXT:
         state.limit = static_cast<int>(wParam);
         if (state.edit != nullptr)

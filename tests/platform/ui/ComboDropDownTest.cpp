@@ -249,4 +249,27 @@ TEST_F(ComboDropDownTest, TheEditPartTypesAndTheListKeysStillReachTheBox)
     GetWindowTextA(combo, text, sizeof text);
     EXPECT_STREQ(text, "Bonnh");
 }
+
+TEST_F(ComboDropDownTest, AWiderListStaysOnTheScreen)
+{
+    HWND combo = MakeCombo(3);
+    CComboBox box;
+    ASSERT_TRUE(box.Attach(combo));
+    EXPECT_EQ(box.GetDroppedWidth(), 150) << "never narrower than the box";
+    EXPECT_EQ(box.SetDroppedWidth(260), 260);
+    RECT expected{};
+    box.GetDroppedControlRect(&expected);
+    const SIZE screen = vx::ui::ScreenSize();
+    SetWindowPos(m_top, nullptr, screen.cx - 200, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetFocus(combo);
+    sim::KeyPress(VK_F4);
+    HWND list = OpenList();
+    ASSERT_NE(list, nullptr);
+    RECT open{};
+    GetWindowRect(list, &open);
+    EXPECT_EQ(open.right - open.left, 260);
+    EXPECT_EQ(open.right, screen.cx) << "moved left to stay on the screen";
+    EXPECT_EQ(expected.bottom - expected.top, 22 + 3 * 16 + 2);
+    box.Detach();
+}
 }
