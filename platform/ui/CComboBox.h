@@ -44,4 +44,12 @@ public:
     BOOL SetEditSel(int nStartChar, int nEndChar);
     int SetItemHeight(int nIndex, UINT cyItemHeight);
     int GetItemHeight(int nIndex) const;
+
+    // Owner-drawn lists: the parent hands WM_DRAWITEM, WM_MEASUREITEM and
+    // WM_DELETEITEM back to the control object, which answers here. The base
+    // draws nothing and keeps the height asked about.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    virtual void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

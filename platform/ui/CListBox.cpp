@@ -135,3 +135,34 @@ int CListBox::GetSelItems(int nMaxItems, LPINT rgIndex) const
     }
     return found;
 }
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (lParam == 0 || (message != WM_DRAWITEM && message != WM_MEASUREITEM && message != WM_DELETEITEM))
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    if (message == WM_DRAWITEM)
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    else if (message == WM_MEASUREITEM)
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    else
+        DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+    if (pResult != nullptr)
+        *pResult = TRUE;
+    return TRUE;
+}
+
+int CListBox::GetItemHeight(int nIndex) const
+{
+    return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
+}
+
+int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight)
+{
+    return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
+}

@@ -39,4 +39,15 @@ public:
     int GetSel(int nIndex) const;
     int GetSelCount() const;
     int GetSelItems(int nMaxItems, LPINT rgIndex) const;
+
+    int GetItemHeight(int nIndex) const;
+    int SetItemHeight(int nIndex, UINT cyItemHeight);
+
+    // Owner-drawn lists: the parent hands WM_DRAWITEM, WM_MEASUREITEM and
+    // WM_DELETEITEM back to the control object, which answers here. The base
+    // draws nothing and keeps the height asked about.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    virtual void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

@@ -271,6 +271,10 @@ BOOL CWnd::DispatchChildColour(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         *pResult = TRUE;
         return TRUE;
+    case WM_DELETEITEM:
+        OnDeleteItem(static_cast<int>(wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+        *pResult = TRUE;
+        return TRUE;
     default:
         return FALSE;
     }
@@ -478,6 +482,13 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT)
         if (HWND control = ::GetDlgItem(m_hWnd, nIDCtl); control != nullptr && ReflectLastMsg(control))
             return;
     }
+    Default();
+}
+
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDeleteItemStruct)
+{
+    if (lpDeleteItemStruct != nullptr && ReflectLastMsg(lpDeleteItemStruct->hwndItem))
+        return;
     Default();
 }
 

@@ -150,6 +150,88 @@ LRESULT CopyText(const ListState& state, WPARAM which, LPARAM buffer)
     return static_cast<LRESULT>(text.size());
 }
 
+// ---- Owner-drawn lists -------------------------------------------------------------
+
+bool IsOwnerDrawn(HWND hWnd, bool combo)
+{
+    const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
+    return combo ? (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0
+                 : (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+// An owner-drawn list without CBS_/LBS_HASSTRINGS keeps only the value each
+// item was added with (its item data).
+bool KeepsStrings(HWND hWnd, bool combo)
+{
+    if (!IsOwnerDrawn(hWnd, combo))
+        return true;
+    return (GetWindowLongA(hWnd, GWL_STYLE) & (combo ? CBS_HASSTRINGS : LBS_HASSTRINGS)) != 0;
+}
+
+// Asks the parent how high the items are (WM_MEASUREITEM); `fallback` when it
+// does not say.
+int MeasureOwnerItem(HWND hWnd, bool combo, UINT itemId, int fallback)
+{
+    HWND parent = GetParent(hWnd);
+    if (parent == nullptr)
+        return fallback;
+    MEASUREITEMSTRUCT measure{};
+    measure.CtlType = combo ? ODT_COMBOBOX : ODT_LISTBOX;
+    measure.CtlID = static_cast<UINT>(GetDlgCtrlID(hWnd));
+    measure.itemID = itemId;
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    measure.itemWidth = static_cast<UINT>(std::max<LONG>(client.right - client.left, 0));
+    measure.itemHeight = static_cast<UINT>(fallback);
+    SendMessageA(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
+    return measure.itemHeight > 0 && measure.itemHeight < 2048 ? static_cast<int>(measure.itemHeight) : fallback;
+}
+
+// Lets the parent draw one item (WM_DRAWITEM) into `dc`.
+void DrawOwnerItem(HWND control, bool combo, HDC dc, int itemId, const RECT& rect, UINT itemState, LPARAM data)
+{
+    HWND parent = GetParent(control);
+    if (parent == nullptr)
+        return;
+    DRAWITEMSTRUCT draw{};
+    draw.CtlType = combo ? ODT_COMBOBOX : ODT_LISTBOX;
+    draw.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+    draw.itemID = static_cast<UINT>(itemId);
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.itemState = itemState | (IsWindowEnabled(control) ? 0u : ODS_DISABLED);
+    draw.hwndItem = control;
+    draw.hDC = dc;
+    draw.rcItem = rect;
+    draw.itemData = static_cast<ULONG_PTR>(data);
+    const int saved = SaveDC(dc);
+    SendMessageA(parent, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+    RestoreDC(dc, saved);
+}
+
+// Tells the parent an item with a value goes (WM_DELETEITEM), so it can free
+// what the value stands for.
+void AnnounceDeletion(HWND hWnd, bool combo, int index, LPARAM data)
+{
+    HWND parent = GetParent(hWnd);
+    if (data == 0 || parent == nullptr)
+        return;
+    DELETEITEMSTRUCT gone{};
+    gone.CtlType = combo ? ODT_COMBOBOX : ODT_LISTBOX;
+    gone.CtlID = static_cast<UINT>(GetDlgCtrlID(hWnd));
+    gone.itemID = static_cast<UINT>(index);
+    gone.hwndItem = hWnd;
+    gone.itemData = static_cast<ULONG_PTR>(data);
+    SendMessageA(parent, WM_DELETEITEM, gone.CtlID, reinterpret_cast<LPARAM>(&gone));
+}
+
+void AnnounceAllDeletions(HWND hWnd, bool combo)
+{
+    // A copy: the parent may look at the list while it is told.
+    const std::vector<Item> items = States()[hWnd].items;
+    for (std::size_t i = 0; i < items.size() && IsWindow(hWnd); ++i)
+        AnnounceDeletion(hWnd, combo, static_cast<int>(i), items[i].data);
+}
+
 bool HasEdit(HWND hWnd)
 {
     return (GetWindowLongA(hWnd, GWL_STYLE) & 0x3) != CBS_DROPDOWNLIST;
@@ -218,16 +300,30 @@ void PaintList(HWND hWnd, bool combo)
             DrawFocusRect(dc, &mark);
             text.left += 1;
         }
-        if (state.edit == nullptr)   // the edit part paints its own text
+        if (IsOwnerDrawn(hWnd, true) && state.edit == nullptr) {
+            const UINT focus = GetFocus() == hWnd ? ODS_SELECTED | ODS_FOCUS : 0u;
+            const LPARAM data = state.selection >= 0 ? state.items[static_cast<std::size_t>(state.selection)].data : 0;
+            DrawOwnerItem(hWnd, true, dc, state.selection, text, ODS_COMBOBOXEDIT | focus, data);
+        } else if (state.edit == nullptr) {   // the edit part paints its own text
             DrawTextA(dc, shown.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        }
     } else {
         int y = 0;
         const bool several = ManySelected(hWnd);
         const bool focused = GetFocus() == hWnd;
+        const bool ownerDrawn = IsOwnerDrawn(hWnd, false);
         for (std::size_t i = static_cast<std::size_t>(std::max(state.topIndex, 0)); i < state.items.size() && y < client.bottom; ++i) {
             RECT row{client.left, y, client.right, y + state.itemHeight};
             const bool marked = several ? state.items[i].selected : static_cast<int>(i) == state.selection;
-            if (focused && static_cast<int>(i) == (several ? state.caretIndex : std::max(state.selection, 0)))
+            const bool hasFocusMark = focused && static_cast<int>(i) == (several ? state.caretIndex : std::max(state.selection, 0));
+            if (ownerDrawn) {
+                // The owner draws the item and its focus mark.
+                DrawOwnerItem(hWnd, false, dc, static_cast<int>(i), row,
+                              (marked ? ODS_SELECTED : 0u) | (hasFocusMark ? ODS_FOCUS : 0u), state.items[i].data);
+                y += state.itemHeight;
+                continue;
+            }
+            if (hasFocusMark)
                 focusRow = row;
             if (marked) {
                 FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -388,6 +484,12 @@ void PaintDropList(HWND list)
     int y = 1;
     for (int i = state.listTop; i < static_cast<int>(state.items.size()) && y < client.bottom - 1; ++i) {
         RECT row{1, y, right, std::min<int>(y + state.itemHeight, client.bottom - 1)};
+        if (IsOwnerDrawn(combo, true)) {
+            DrawOwnerItem(combo, true, dc, i, row, i == marked ? ODS_SELECTED : 0u,
+                          state.items[static_cast<std::size_t>(i)].data);
+            y += state.itemHeight;
+            continue;
+        }
         if (i == marked) {
             FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -576,13 +678,24 @@ bool HandleList(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, const Lis
             InvalidateRect(hWnd, nullptr, TRUE);
         }
     };
-    if (message == ids.add) {
-        result = Insert(hWnd, state, -1, reinterpret_cast<const char*>(lParam), sorted);
-    } else if (message == ids.insert) {
-        result = Insert(hWnd, state, static_cast<int>(static_cast<INT_PTR>(wParam)), reinterpret_cast<const char*>(lParam), false);
+    const bool strings = KeepsStrings(hWnd, combo);
+    if (message == ids.add || message == ids.insert) {
+        const int at = message == ids.add ? -1 : static_cast<int>(static_cast<INT_PTR>(wParam));
+        // Without strings the pointer is the item's value, not a text; such
+        // lists keep the order items come in.
+        result = Insert(hWnd, state, at, strings ? reinterpret_cast<const char*>(lParam) : "",
+                        message == ids.add && sorted && strings);
+        if (!strings && result >= 0)
+            state.items[static_cast<std::size_t>(result)].data = lParam;
     } else if (message == ids.remove) {
-        result = Delete(hWnd, state, wParam);
+        const auto index = static_cast<std::size_t>(wParam);
+        if (index < state.items.size())
+            AnnounceDeletion(hWnd, combo, static_cast<int>(index), state.items[index].data);
+        result = IsWindow(hWnd) ? Delete(hWnd, States()[hWnd], wParam) : static_cast<LRESULT>(static_cast<int>(ids.error));
     } else if (message == ids.reset) {
+        AnnounceAllDeletions(hWnd, combo);
+        if (!IsWindow(hWnd))
+            return true;
         state.items.clear();
         state.selection = -1;
         if (combo)
@@ -603,11 +716,38 @@ bool HandleList(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, const Lis
             result = index;
         }
     } else if (message == ids.getText) {
-        result = CopyText(state, wParam, lParam);
+        const auto index = static_cast<std::size_t>(wParam);
+        if (!strings) {
+            // The value stands in for the text.
+            if (index >= state.items.size() || lParam == 0)
+                result = static_cast<LRESULT>(static_cast<int>(ids.error));
+            else {
+                std::memcpy(reinterpret_cast<void*>(lParam), &state.items[index].data, sizeof(LPARAM));
+                result = sizeof(LPARAM);
+            }
+        } else {
+            result = CopyText(state, wParam, lParam);
+        }
     } else if (message == ids.getTextLength) {
         const auto index = static_cast<std::size_t>(wParam);
-        result = index < state.items.size() ? static_cast<LRESULT>(state.items[index].text.size())
-                                            : static_cast<LRESULT>(static_cast<int>(ids.error));
+        result = index >= state.items.size() ? static_cast<LRESULT>(static_cast<int>(ids.error))
+                 : strings                   ? static_cast<LRESULT>(state.items[index].text.size())
+                                             : static_cast<LRESULT>(sizeof(LPARAM));
+    } else if (!strings && (message == ids.find || message == ids.findExact || message == ids.select)) {
+        // Without strings an item is found by its value.
+        const int count = static_cast<int>(state.items.size());
+        int start = static_cast<int>(static_cast<INT_PTR>(wParam));
+        if (start < -1 || start >= count)
+            start = -1;
+        int found = -1;
+        for (int step = 1; step <= count && found < 0; ++step) {
+            const int index = (start + step) % count;
+            if (state.items[static_cast<std::size_t>(index)].data == lParam)
+                found = index;
+        }
+        if (message == ids.select && found >= 0)
+            select(found);
+        result = found >= 0 ? found : static_cast<LRESULT>(static_cast<int>(ids.error));
     } else if (message == ids.find || message == ids.findExact) {
         result = Find(state, wParam, reinterpret_cast<const char*>(lParam), message == ids.findExact);
     } else if (message == ids.select) {
@@ -718,7 +858,10 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         RECT window{};
         GetWindowRect(hWnd, &window);
         const int height = window.bottom - window.top;
-        const int closed = state.itemHeight + 6;
+        if (IsOwnerDrawn(hWnd, true))
+            States()[hWnd].itemHeight = MeasureOwnerItem(hWnd, true, 0, state.itemHeight);
+        const int closed = (IsOwnerDrawn(hWnd, true) ? MeasureOwnerItem(hWnd, true, static_cast<UINT>(-1), state.itemHeight)
+                                                      : state.itemHeight) + 6;
         state.listScrolls = (style & WS_VSCROLL) != 0;
         if (style & (WS_VSCROLL | WS_HSCROLL))
             SetWindowLongA(hWnd, GWL_STYLE, style & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
@@ -762,6 +905,9 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             EndDrop(hWnd, false);
         InvalidateRect(hWnd, nullptr, FALSE);
         return 0;
+    case WM_DESTROY:
+        AnnounceAllDeletions(hWnd, true);
+        break;
     case WM_NCDESTROY:
         CloseDropList(state);
         StopAllListening(hWnd);
@@ -1115,6 +1261,11 @@ LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         state.scrollBar = (style & WS_VSCROLL) != 0;
+        if (IsOwnerDrawn(hWnd, false))
+            States()[hWnd].itemHeight = MeasureOwnerItem(hWnd, false, 0, state.itemHeight);
+        break;
+    case WM_DESTROY:
+        AnnounceAllDeletions(hWnd, false);
         break;
     case WM_NCDESTROY:
         States().erase(hWnd);

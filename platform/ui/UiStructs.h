@@ -189,6 +189,16 @@ struct MEASUREITEMSTRUCT
 };
 typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 
+struct DELETEITEMSTRUCT
+{
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    HWND hwndItem;
+    ULONG_PTR itemData;
+};
+typedef DELETEITEMSTRUCT* LPDELETEITEMSTRUCT;
+
 // Owner-draw control types and states
 #define ODT_MENU     1
 #define ODT_LISTBOX  2
@@ -207,6 +217,7 @@ typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 #define ODS_HOTLIGHT   0x0040
 #define ODS_NOACCEL    0x0100
 #define ODS_NOFOCUSRECT 0x0200
+#define ODS_COMBOBOXEDIT 0x1000
 
 struct TOOLINFOA
 {
