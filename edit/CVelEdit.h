@@ -53,6 +53,8 @@ public:
     ~CVelEdit() override;
 
     // ---- Window ---------------------------------------------------------------
+    // The control's own Create does not hide the general one.
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     virtual int SubclassEdit(UINT id, CWnd* parent);
 

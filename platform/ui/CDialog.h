@@ -25,6 +25,8 @@ public:
     BOOL InitModalIndirect(const vx::ui::DialogTemplate& dialogTemplate, CWnd* pParentWnd = nullptr);
 
     virtual INT_PTR DoModal();
+    // The dialog's own Create does not hide the general one.
+    using CWnd::Create;
     virtual BOOL Create(LPCSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL CreateIndirect(const vx::ui::DialogTemplate& dialogTemplate, CWnd* pParentWnd = nullptr);
