@@ -237,6 +237,51 @@ bool HasEdit(HWND hWnd)
     return (GetWindowLongA(hWnd, GWL_STYLE) & 0x3) != CBS_DROPDOWNLIST;
 }
 
+// CBS_SIMPLE: the list is always shown, below the edit part, inside the box.
+bool IsSimple(HWND hWnd)
+{
+    return (GetWindowLongA(hWnd, GWL_STYLE) & 0x3) == CBS_SIMPLE;
+}
+
+int FieldHeight(const ListState& state)
+{
+    return state.itemHeight + 6;
+}
+
+RECT SimpleListRect(HWND hWnd, const ListState& state)
+{
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    return RECT{client.left, std::min<LONG>(client.top + FieldHeight(state), client.bottom), client.right, client.bottom};
+}
+
+int SimpleRows(HWND hWnd, const ListState& state)
+{
+    const RECT list = SimpleListRect(hWnd, state);
+    return std::max<int>((list.bottom - list.top - 4) / std::max(state.itemHeight, 1), 1);
+}
+
+void KeepInSimpleList(HWND hWnd, ListState& state, int index)
+{
+    const int rows = SimpleRows(hWnd, state);
+    if (index >= 0 && index < state.listTop)
+        state.listTop = index;
+    else if (index >= state.listTop + rows)
+        state.listTop = index - rows + 1;
+    state.listTop = std::clamp(state.listTop, 0, std::max<int>(static_cast<int>(state.items.size()) - rows, 0));
+    InvalidateRect(hWnd, nullptr, FALSE);
+}
+
+// The item of a simple box's list at a client point, -1 for none.
+int SimpleItemAt(HWND hWnd, const ListState& state, POINT point)
+{
+    const RECT list = SimpleListRect(hWnd, state);
+    if (point.x < list.left + 2 || point.x >= list.right - 2 || point.y < list.top + 2 || point.y >= list.bottom - 2)
+        return -1;
+    const int index = state.listTop + (point.y - list.top - 2) / std::max(state.itemHeight, 1);
+    return index < static_cast<int>(state.items.size()) ? index : -1;
+}
+
 // Writes the edit part without the edit's changes counting as typing.
 void SetEditPart(ListState& state, const std::string& text)
 {
@@ -283,7 +328,29 @@ void PaintList(HWND hWnd, bool combo)
     const ListState& state = States()[hWnd];
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    if (combo) {
+    if (combo && IsSimple(hWnd)) {
+        // The field with the edit part on top, the list always open below it.
+        RECT field{client.left, client.top, client.right, client.top + FieldHeight(state)};
+        DrawEdge(dc, &field, EDGE_SUNKEN, BF_RECT);
+        RECT list = SimpleListRect(hWnd, state);
+        DrawEdge(dc, &list, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+        IntersectClipRect(dc, list.left, list.top, list.right, list.bottom);
+        int y = list.top;
+        for (int i = std::max(state.listTop, 0); i < static_cast<int>(state.items.size()) && y < list.bottom; ++i) {
+            RECT row{list.left, y, list.right, y + state.itemHeight};
+            if (i == state.selection) {
+                FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+                SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            } else {
+                SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+            }
+            RECT text = row;
+            text.left += 2;
+            DrawTextA(dc, state.items[static_cast<std::size_t>(i)].text.c_str(), -1, &text,
+                      DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+            y += state.itemHeight;
+        }
+    } else if (combo) {
         // The closed box is a sunken field with the arrow button inside.
         DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
         RECT button{client.right - 16, client.top, client.right, client.bottom};
@@ -635,6 +702,8 @@ bool MoveSelection(HWND hWnd, ListState& state, WPARAM key, bool combo)
         return true;
     if (combo) {
         SelectComboItem(hWnd, state, index);
+        if (IsSimple(hWnd))
+            KeepInSimpleList(hWnd, state, index);
         if (state.dropList != nullptr) {
             state.hot = index;
             KeepInDropList(state, index);
@@ -779,6 +848,8 @@ RECT EditPartRect(HWND combo)
 {
     RECT client{};
     GetClientRect(combo, &client);
+    if (IsSimple(combo))
+        return RECT{client.left + 3, client.top + 3, client.right - 3, client.top + FieldHeight(States()[combo]) - 3};
     return RECT{client.left + 3, client.top + 3, client.right - 18, client.bottom - 3};
 }
 
@@ -865,7 +936,12 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         state.listScrolls = (style & WS_VSCROLL) != 0;
         if (style & (WS_VSCROLL | WS_HSCROLL))
             SetWindowLongA(hWnd, GWL_STYLE, style & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
-        if (height > closed) {
+        if (IsSimple(hWnd)) {
+            // The list stays inside the box: the box keeps the height it was made with.
+            if (style & (WS_VSCROLL | WS_HSCROLL))
+                SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        } else if (height > closed) {
             state.droppedHeight = height - closed;
             SetWindowPos(hWnd, nullptr, 0, 0, window.right - window.left, closed,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -1008,6 +1084,22 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
+        if (IsSimple(hWnd)) {
+            // A click in the open list chooses; the focus goes to the edit part.
+            const int index = SimpleItemAt(hWnd, state, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (GetFocus() != state.edit)
+                SetFocus(hWnd);
+            if (!IsWindow(hWnd))
+                return 0;
+            ListState& live = States()[hWnd];
+            if (index >= 0 && index != live.selection) {
+                SelectComboItem(hWnd, live, index);
+                NotifyParent(hWnd, CBN_SELCHANGE);
+            }
+            if (index >= 0 && message == WM_LBUTTONDBLCLK && IsWindow(hWnd))
+                NotifyParent(hWnd, CBN_DBLCLK);
+            return 0;
+        }
         HWND focus = GetFocus();
         if (focus != hWnd && (state.edit == nullptr || focus != state.edit))
             SetFocus(hWnd);
@@ -1021,6 +1113,11 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL:
         if (state.dropList != nullptr)
             return SendMessageA(state.dropList, message, wParam, lParam);
+        if (IsSimple(hWnd)) {
+            state.listTop += static_cast<short>(HIWORD(wParam)) > 0 ? -3 : 3;
+            KeepInSimpleList(hWnd, state, -1);
+            return 0;
+        }
         MoveSelection(hWnd, state, static_cast<short>(HIWORD(wParam)) > 0 ? VK_UP : VK_DOWN, true);
         return 0;
     case WM_SETFOCUS:
@@ -1051,6 +1148,8 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             EndDrop(hWnd, false);
         break;
     case CB_SHOWDROPDOWN: {
+        if (IsSimple(hWnd))
+            return TRUE;   // its list is always open
         const bool show = wParam != 0;
         if (show == state.dropped)
             return TRUE;

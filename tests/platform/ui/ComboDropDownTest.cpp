@@ -272,4 +272,42 @@ TEST_F(ComboDropDownTest, AWiderListStaysOnTheScreen)
     EXPECT_EQ(expected.bottom - expected.top, 22 + 3 * 16 + 2);
     box.Detach();
 }
+
+TEST_F(ComboDropDownTest, ASimpleBoxShowsItsListBelowTheEditAlways)
+{
+    HWND combo = MakeCombo(12, 5, CBS_SIMPLE);
+    RECT box{};
+    GetWindowRect(combo, &box);
+    EXPECT_EQ(box.bottom - box.top, 22 + 5 * 16) << "the box keeps its height: the list is inside";
+    HWND edit = GetDlgItem(combo, 1001);
+    ASSERT_NE(edit, nullptr);
+    RECT field{};
+    GetWindowRect(edit, &field);
+    EXPECT_LT(field.bottom, box.top + 22);
+
+    // A click on the third row of the list chooses it; the edit shows it.
+    const int listTop = 22 + 2;
+    sim::Click(combo, POINT{40, listTop + 2 * 16 + 8});
+    EXPECT_EQ(Selection(combo), 2);
+    char text[32] = {};
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "Eintrag 2");
+    EXPECT_EQ(GetFocus(), edit);
+    vx::ui::PaintAll();
+    EXPECT_EQ(vx::ui::ClientPixel(combo, 100, listTop + 2 * 16 + 2), GetSysColor(COLOR_HIGHLIGHT));
+
+    // Keys in the edit move the choice and the list follows; F4 opens nothing.
+    sim::KeyPress(VK_END);   // the edit's own key: the caret goes to the end of the text
+    sim::KeyPress(VK_DOWN);
+    EXPECT_EQ(Selection(combo), 3);
+    sim::KeyPress(VK_F4);
+    EXPECT_EQ(OpenList(), nullptr);
+    for (int i = 0; i < 8; ++i)
+        sim::KeyPress(VK_DOWN);
+    EXPECT_EQ(Selection(combo), 11);
+    vx::ui::PaintAll();
+    const int rows = (5 * 16 - 4) / 16;
+    EXPECT_EQ(vx::ui::ClientPixel(combo, 100, listTop + (rows - 1) * 16 + 2), GetSysColor(COLOR_HIGHLIGHT))
+        << "the last item is in the last shown row";
+}
 }
