@@ -384,16 +384,40 @@ void PlaceCaret(HWND hWnd, HDC dc, const Layout& layout, const EditState& state)
 // Lines that do not wrap scroll sideways to keep the caret in sight: a third
 // of the width at a time, never further than the widest line needs.
 // Returns whether the text moved.
-bool KeepCaretInWidth(HWND hWnd, HDC dc, const Layout& layout, EditState& state, bool showCaret)
+int WidestLine(HDC dc, const Layout& layout)
 {
-    const int room = layout.area.right - layout.area.left;
-    if (room <= 0)
-        return false;
     int widest = 0;
     for (int index = 0; index < layout.LineCount(); ++index) {
         const Line& line = layout.lines[static_cast<std::size_t>(index)];
         widest = std::max(widest, Width(dc, layout.text, line.start, line.end - line.start));
     }
+    return widest;
+}
+
+// A WS_HSCROLL bar shows where the shown part sits in the widest line.
+void UpdateSideBar(HWND hWnd, HDC dc, const Layout& layout, const EditState& state)
+{
+    if (layout.wraps || !(Style(hWnd) & WS_HSCROLL))
+        return;
+    const int room = std::max<int>(layout.area.right - layout.area.left, 1);
+    const int widest = WidestLine(dc, layout);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMin = 0;
+    info.nMax = widest;
+    info.nPage = static_cast<UINT>(room);
+    info.nPos = state.scrollX;
+    SetScrollInfo(hWnd, SB_HORZ, &info, TRUE);
+    EnableScrollBar(hWnd, SB_HORZ, widest + 1 > room ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+}
+
+bool KeepCaretInWidth(HWND hWnd, HDC dc, const Layout& layout, EditState& state, bool showCaret)
+{
+    const int room = layout.area.right - layout.area.left;
+    if (room <= 0)
+        return false;
+    const int widest = WidestLine(dc, layout);
     int scroll = state.scrollX;
     if (showCaret) {
         // The caret's place with the text not scrolled.
@@ -434,10 +458,12 @@ bool Refresh(HWND hWnd, EditState& state, bool showCaret)
         InvalidateRect(hWnd, nullptr, TRUE);
         const Layout moved = MakeLayout(hWnd, state, dc.Get());
         UpdateScrollBar(hWnd, moved, state);
+        UpdateSideBar(hWnd, dc.Get(), moved, state);
         PlaceCaret(hWnd, dc.Get(), moved, state);
         return state.firstLine != before;
     }
     UpdateScrollBar(hWnd, layout, state);
+    UpdateSideBar(hWnd, dc.Get(), layout, state);
     PlaceCaret(hWnd, dc.Get(), layout, state);
     return state.firstLine != before;
 }
@@ -931,6 +957,35 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         default: return 0;
         }
         ScrollTo(hWnd, state, target);
+        return 0;
+    }
+    case WM_HSCROLL: {
+        // Lines that do not wrap scroll sideways from the bar too; the caret
+        // stays where it is, as with the vertical bar.
+        MeasureDc dc(hWnd);
+        const Layout layout = MakeLayout(hWnd, state, dc.Get());
+        if (layout.wraps)
+            break;
+        const int room = std::max<int>(layout.area.right - layout.area.left, 1);
+        const int step = std::max(Width(dc.Get(), "x", 0, 1), 1);
+        int target = state.scrollX;
+        switch (LOWORD(wParam)) {
+        case SB_LINELEFT: target -= step; break;
+        case SB_LINERIGHT: target += step; break;
+        case SB_PAGELEFT: target -= room; break;
+        case SB_PAGERIGHT: target += room; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: target = static_cast<short>(HIWORD(wParam)); break;
+        case SB_LEFT: target = 0; break;
+        case SB_RIGHT: target = WidestLine(dc.Get(), layout); break;
+        default: return 0;
+        }
+        target = std::clamp(target, 0, std::max(0, WidestLine(dc.Get(), layout) + 1 - room));
+        if (target != state.scrollX) {
+            state.scrollX = target;
+            InvalidateRect(hWnd, nullptr, TRUE);
+            Refresh(hWnd, state, false);
+        }
         return 0;
     }
     case WM_CHAR: {

@@ -69,6 +69,32 @@ TEST_F(EditKeysAndScrollTest, LongTextScrollsSidewaysToKeepTheCaretInSight)
     }
 }
 
+TEST_F(EditKeysAndScrollTest, TheSideBarFollowsAndScrollsTheText)
+{
+    HWND edit = MakeEdit(ES_AUTOHSCROLL | WS_HSCROLL, 100);
+    SetWindowPos(edit, nullptr, 0, 0, 100, 40, SWP_NOMOVE | SWP_NOZORDER);
+    sim::TypeText("Rechnungsnummer 2026-000123 vom 13.12.2026");
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(edit, SB_HORZ, &info));
+    EXPECT_GT(info.nMax, static_cast<int>(info.nPage)) << "the text is wider than the edit";
+    EXPECT_GT(info.nPos, 0) << "scrolled to the caret at the end";
+
+    const auto before = Selection(edit);
+    SendMessageA(edit, WM_HSCROLL, SB_LEFT, 0);
+    ASSERT_TRUE(GetScrollInfo(edit, SB_HORZ, &info));
+    EXPECT_EQ(info.nPos, 0);
+    EXPECT_GE(static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, 0, 0))), 0) << "the start shows again";
+    EXPECT_EQ(Selection(edit), before) << "the bar moves the view, not the caret";
+    SendMessageA(edit, WM_HSCROLL, SB_PAGERIGHT, 0);
+    ASSERT_TRUE(GetScrollInfo(edit, SB_HORZ, &info));
+    EXPECT_GT(info.nPos, 0);
+    SendMessageA(edit, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 30000), 0);
+    ASSERT_TRUE(GetScrollInfo(edit, SB_HORZ, &info));
+    EXPECT_EQ(info.nPos, info.nMax + 1 - static_cast<int>(info.nPage)) << "never past the end";
+}
+
 TEST_F(EditKeysAndScrollTest, CtrlArrowsJumpByWordsAndCtrlLettersEdit)
 {
     HWND edit = MakeEdit(ES_AUTOHSCROLL, 200);
