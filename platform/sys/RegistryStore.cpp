@@ -14,15 +14,19 @@ namespace vx
 {
 namespace
 {
+// The tables are made inside one write transaction: taken at once, a second
+// process making the same new store waits for the first instead of failing
+// on a lock upgrade.
 constexpr const char* kSchema =
-    "PRAGMA synchronous=FULL;"
+    "BEGIN IMMEDIATE;"
     "CREATE TABLE IF NOT EXISTS keys("
     "  id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, name BLOB NOT NULL, folded BLOB NOT NULL,"
     "  written INTEGER NOT NULL DEFAULT 0, UNIQUE(parent, folded));"
     "CREATE TABLE IF NOT EXISTS vals("
     "  id INTEGER PRIMARY KEY, key INTEGER NOT NULL, name BLOB NOT NULL, folded BLOB NOT NULL,"
     "  type INTEGER NOT NULL, data BLOB NOT NULL, UNIQUE(key, folded));"
-    "INSERT OR IGNORE INTO keys(id, parent, name, folded) VALUES(1, 0, x'', x'');";
+    "INSERT OR IGNORE INTO keys(id, parent, name, folded) VALUES(1, 0, x'', x'');"
+    "COMMIT;";
 
 std::int64_t Now()
 {
@@ -175,10 +179,25 @@ long RegistryStore::Connect()
     int result = sqlite3_open_v2(m_path.c_str(), &m_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(m_database, 10000);
-        result = sqlite3_exec(m_database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        result = sqlite3_exec(m_database, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     }
-    if (result == SQLITE_OK)
-        result = sqlite3_exec(m_database, kSchema, nullptr, nullptr, nullptr);
+    // Two processes opening a new store at once can meet while one switches
+    // it to write-ahead logging; SQLite then answers busy without waiting, so
+    // the setup is tried again for a while before it counts as failed.
+    for (int attempt = 0; result == SQLITE_OK; ++attempt) {
+        result = sqlite3_exec(m_database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK)
+            result = sqlite3_exec(m_database, kSchema, nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK)
+            break;
+        if (!sqlite3_get_autocommit(m_database))
+            sqlite3_exec(m_database, "ROLLBACK", nullptr, nullptr, nullptr);
+        const int primary = result & 0xFF;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || attempt >= 200)
+            break;
+        ::usleep(10000);
+        result = SQLITE_OK;
+    }
     if (result != SQLITE_OK) {
         long error = Fail(result);
         Close();
