@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/CVXFileSpec.h"
+#include "files/FileName.h"
 
 namespace
 {
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
                                          NameCase{"a\"b", 0, "alt.dat"},
                                          NameCase{"a\tb", 0, "alt.dat"}));
 
-TEST(FileSpecTest, NameLengthLimitIs255)
+TEST(FileEntryTest, NameLengthLimitIs255)
 {
     CVXFileSpec file;
     EXPECT_EQ(file.SetFileName(std::string(255, 'a').c_str()), 1);
@@ -49,7 +49,7 @@ TEST(FileSpecTest, NameLengthLimitIs255)
     EXPECT_EQ(file.GetFileName().GetLength(), 255);
 }
 
-TEST(FileSpecTest, BaseNameAndExtenderReplaceTheirPart)
+TEST(FileEntryTest, BaseNameAndExtenderReplaceTheirPart)
 {
     CVXFileSpec file("bericht.txt");
     EXPECT_EQ(file.SetExtender(""), 1);
@@ -68,7 +68,7 @@ TEST(FileSpecTest, BaseNameAndExtenderReplaceTheirPart)
     EXPECT_STREQ(archive.GetExtender(), "gz");
 }
 
-TEST(FileSpecTest, ForceFormsDropInvalidCharactersAndCut)
+TEST(FileEntryTest, ForceFormsDropInvalidCharactersAndCut)
 {
     CVXFileSpec file;
     file.ForceSetFileName("Be:ri|cht/.TXT");
@@ -81,7 +81,7 @@ TEST(FileSpecTest, ForceFormsDropInvalidCharactersAndCut)
     EXPECT_EQ(file.GetFileName(), CString(std::string(255, 'z')));
 }
 
-TEST(FileSpecTest, ComparesNamesAndCopiesKeepStatus)
+TEST(FileEntryTest, ComparesNamesAndCopiesKeepStatus)
 {
     CVXFileSpec a("a.txt");
     CVXFileSpec b("b.txt");

@@ -1,4 +1,4 @@
-#include "files/CVXFileSpec.h"
+#include "files/FileName.h"
 
 #include <algorithm>
 #include <cstring>

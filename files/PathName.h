@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "files/CVXDirSpec.h"
-#include "files/CVXFileSpec.h"
+#include "files/DirectoryName.h"
+#include "files/FileName.h"
 #include "files/CVXPathIterator.h"
 #include "frame/VxToolExport.h"
 #include "platform/core/CObject.h"

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <string>
 
-#include "files/CVXDirSpec.h"
+#include "files/DirectoryName.h"
 #include "tests/files/FilesTestSupport.h"
 
 using filestest::WinPath;
 
 namespace
 {
-TEST(DirSpecTest, SetDirectorySplitsDriveAndUpperCases)
+TEST(DirectoryNameTest, SetDirectorySplitsDriveAndUpperCases)
 {
     CVXDirSpec dir;
     ASSERT_EQ(dir.SetDirectory("c:\\daten\\firma"), 1);
@@ -27,7 +27,7 @@ TEST(DirSpecTest, SetDirectorySplitsDriveAndUpperCases)
     EXPECT_STREQ(dir.GetDirectory(), "D:");
 }
 
-TEST(DirSpecTest, RefusedPartsLeaveTheSpecUnchanged)
+TEST(DirectoryNameTest, RefusedPartsLeaveTheSpecUnchanged)
 {
     CVXDirSpec dir("c:\\daten");
     const char* refused[] = {"\\daten\\", "\\da?ten", "\\da*ten", "\\a|b", "\\a<b", "\\a:b", "\\a\"b"};
@@ -42,7 +42,7 @@ TEST(DirSpecTest, RefusedPartsLeaveTheSpecUnchanged)
     EXPECT_STREQ(dir.GetDirectory(), "\\");
 }
 
-TEST(DirSpecTest, ForceFormsAlwaysStore)
+TEST(DirectoryNameTest, ForceFormsAlwaysStore)
 {
     CVXDirSpec dir;
     dir.ForceSetDirectory("c:\\da?ten\\fir*ma\\");
@@ -53,7 +53,7 @@ TEST(DirSpecTest, ForceFormsAlwaysStore)
     EXPECT_STREQ(dir.GetDrive(), "");
 }
 
-TEST(DirSpecTest, LevelsAppendAndCompare)
+TEST(DirectoryNameTest, LevelsAppendAndCompare)
 {
     CVXDirSpec dir("c:\\daten\\firma");
     EXPECT_STREQ(dir.GetLastSubdirectory().GetDirectory(), "C:FIRMA");
@@ -70,7 +70,7 @@ TEST(DirSpecTest, LevelsAppendAndCompare)
     EXPECT_TRUE(CVXDirSpec("d:\\a") > CVXDirSpec("c:\\b"));
 }
 
-TEST(DirSpecTest, MakeNewCreatesEveryLevelAndExistsSeesIt)
+TEST(DirectoryNameTest, MakeNewCreatesEveryLevelAndExistsSeesIt)
 {
     std::string host = vxtest::MakeTempDir("mk");
     CVXDirSpec dir(WinPath(host + "/Neu/Unter/Ebene"));
@@ -83,7 +83,7 @@ TEST(DirSpecTest, MakeNewCreatesEveryLevelAndExistsSeesIt)
     EXPECT_EQ(CVXDirSpec(WinPath(host + "/datei")).Exists(), 0);
 }
 
-TEST(DirSpecTest, DiskFreeSpaceNeedsADrive)
+TEST(DirectoryNameTest, DiskFreeSpaceNeedsADrive)
 {
     CVXDirSpec noDrive("\\daten");
     EXPECT_EQ(noDrive.DoGetDiskFreeSpace(), 0ul);
@@ -94,7 +94,7 @@ TEST(DirSpecTest, DiskFreeSpaceNeedsADrive)
     EXPECT_EQ(unmapped.DoGetDiskFreeSpace(), 0ul);
 }
 
-TEST(DirSpecTest, LargestExistingCutsToTheDeepestExistingLevel)
+TEST(DirectoryNameTest, LargestExistingCutsToTheDeepestExistingLevel)
 {
     std::string host = vxtest::MakeTempDir("largest");
     std::filesystem::create_directories(host + "/a");
@@ -107,7 +107,7 @@ TEST(DirSpecTest, LargestExistingCutsToTheDeepestExistingLevel)
     EXPECT_EQ(existing, CVXDirSpec(WinPath(host)));
 }
 
-TEST(DirSpecTest, MakeUniqueFindsAFreeDirectoryName)
+TEST(DirectoryNameTest, MakeUniqueFindsAFreeDirectoryName)
 {
     std::string host = vxtest::MakeTempDir("uniq");
     std::filesystem::create_directories(host + "/ARCHIV");
@@ -117,7 +117,7 @@ TEST(DirSpecTest, MakeUniqueFindsAFreeDirectoryName)
     EXPECT_STREQ(dir.GetDirectory(), CVXDirSpec(WinPath(host + "/archiv__2")).GetDirectory());
 }
 
-TEST(DirSpecTest, CurrentDirectoryRoundTrip)
+TEST(DirectoryNameTest, CurrentDirectoryRoundTrip)
 {
     std::string host = vxtest::MakeTempDir("cwd");
     std::filesystem::path before = std::filesystem::current_path();

@@ -1,4 +1,4 @@
-#include "files/CVXDirSpec.h"
+#include "files/DirectoryName.h"
 
 #include <cctype>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/CVXPathIterator.h"
-#include "files/CVXPathSpec.h"
+#include "files/PathName.h"
 #include "files/HostFileChecks.h"
 #include "platform/sys/CFile.h"
 #include "platform/sys/HostPath.h"

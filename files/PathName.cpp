@@ -1,4 +1,4 @@
-#include "files/CVXPathSpec.h"
+#include "files/PathName.h"
 
 #include <algorithm>
 #include <cstring>

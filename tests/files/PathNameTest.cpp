@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/CVXPathSpec.h"
+#include "files/PathName.h"
 #include "files/WTools.h"
 #include "platform/sys/HostPath.h"
 #include "tests/files/FilesTestSupport.h"
@@ -21,7 +21,7 @@ struct JoinCase
     const char* path;
 };
 
-TEST(PathSpecTest, GetPathJoinsWithOneBackslash)
+TEST(PathNameTest, GetPathJoinsWithOneBackslash)
 {
     const JoinCase cases[] = {
         {"C:", "\\", "a.txt", "C:\\a.txt"},
@@ -40,7 +40,7 @@ TEST(PathSpecTest, GetPathJoinsWithOneBackslash)
     }
 }
 
-TEST(PathSpecTest, SetPathSplitsAndRefusesWithoutChange)
+TEST(PathNameTest, SetPathSplitsAndRefusesWithoutChange)
 {
     CVXPathSpec path("c:\\Daten\\Firma\\Bericht.TXT");
     EXPECT_STREQ(path.GetDirSpec().GetDirectory(), "C:\\DATEN\\FIRMA");
@@ -56,7 +56,7 @@ TEST(PathSpecTest, SetPathSplitsAndRefusesWithoutChange)
     EXPECT_STREQ(path.GetPath(), "C:\\DATEN\\xy.txt");
 }
 
-TEST(PathSpecTest, MakeUniqueCountsOnAfterNine)
+TEST(PathNameTest, MakeUniqueCountsOnAfterNine)
 {
     std::string host = vxtest::MakeTempDir("unique");
     CVXPathSpec path(WinPath(host + "/bericht.txt"));
@@ -78,7 +78,7 @@ TEST(PathSpecTest, MakeUniqueCountsOnAfterNine)
     EXPECT_STREQ(noBase.GetFileSpec().GetFileName(), "unique.txt");
 }
 
-TEST(PathSpecTest, ShortDescriptionKeepsDriveLastLevelAndName)
+TEST(PathNameTest, ShortDescriptionKeepsDriveLastLevelAndName)
 {
     EXPECT_STREQ(CVXPathSpec("c:\\a\\b\\c\\x.txt").GetShortDescription(), "C:\\..\\C\\x.txt");
     EXPECT_STREQ(CVXPathSpec("c:\\a\\x.txt").GetShortDescription(), "C:\\A\\x.txt");
@@ -86,7 +86,7 @@ TEST(PathSpecTest, ShortDescriptionKeepsDriveLastLevelAndName)
     EXPECT_STREQ(CVXPathSpec().GetShortDescription(), "");
 }
 
-TEST(PathSpecTest, CopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt)
+TEST(PathNameTest, CopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt)
 {
     std::string host = vxtest::MakeTempDir("copy");
     std::string outside = vxtest::MakeTempDir("outside") + "/fremd.txt";
@@ -106,7 +106,7 @@ TEST(PathSpecTest, CopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt)
     EXPECT_EQ(filestest::ReadHostFile(host + "/ziel2.txt"), "neu");
 }
 
-TEST(PathSpecTest, FailedCopyLeavesNoTarget)
+TEST(PathNameTest, FailedCopyLeavesNoTarget)
 {
     std::string host = vxtest::MakeTempDir("failcopy");
     std::string target = host + "/ziel.txt";
@@ -122,7 +122,7 @@ TEST(PathSpecTest, FailedCopyLeavesNoTarget)
     EXPECT_EQ(filestest::EntryCount(host + "/schreibgeschuetzt"), 0u);
 }
 
-TEST(PathSpecTest, CopyAndMoveKeepContent)
+TEST(PathNameTest, CopyAndMoveKeepContent)
 {
     std::string host = vxtest::MakeTempDir("move");
     filestest::WriteHostFile(host + "/a.txt", "inhalt");
@@ -138,7 +138,7 @@ TEST(PathSpecTest, CopyAndMoveKeepContent)
     EXPECT_EQ(a.Exists(), 1);
 }
 
-TEST(PathSpecTest, RemoveWithForceClearsReadOnlyButNeverThroughALink)
+TEST(PathNameTest, RemoveWithForceClearsReadOnlyButNeverThroughALink)
 {
     std::string host = vxtest::MakeTempDir("remove");
     filestest::WriteHostFile(host + "/fest.txt");
@@ -158,7 +158,7 @@ TEST(PathSpecTest, RemoveWithForceClearsReadOnlyButNeverThroughALink)
     EXPECT_EQ(filestest::HostMode(outside), 0444u);
 }
 
-TEST(PathSpecTest, GetInfoReadsStatus)
+TEST(PathNameTest, GetInfoReadsStatus)
 {
     std::string host = vxtest::MakeTempDir("info");
     filestest::WriteHostFile(host + "/x.dat", "12345");
@@ -170,7 +170,7 @@ TEST(PathSpecTest, GetInfoReadsStatus)
     EXPECT_GT(path.GetFileSpec().GetTime().GetTime(), 0);
 }
 
-TEST(PathSpecTest, MakeTempRemovesTheFileUnlessKept)
+TEST(PathNameTest, MakeTempRemovesTheFileUnlessKept)
 {
     CVXPathSpec kept;
     ASSERT_EQ(kept.MakeTemp(1, "vx"), 1);
