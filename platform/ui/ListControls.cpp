@@ -237,6 +237,28 @@ bool HasEdit(HWND hWnd)
     return (GetWindowLongA(hWnd, GWL_STYLE) & 0x3) != CBS_DROPDOWNLIST;
 }
 
+// The first row to show so that `index` (-1: none) is in view among `rows`
+// rows, and never past the last page of `count` items.
+int TopShowing(int top, int index, int rows, int count)
+{
+    if (index >= 0 && index < top)
+        top = index;
+    else if (index >= top + rows)
+        top = index - rows + 1;
+    return std::clamp(top, 0, std::max(count - rows, 0));
+}
+
+// One row of a drawn list: highlighted when marked, its text a little in.
+void DrawTextRow(HDC dc, const RECT& row, const std::string& text, bool marked, COLORREF textColour)
+{
+    if (marked)
+        FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SetTextColor(dc, marked ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
+    RECT area = row;
+    area.left += 2;
+    DrawTextA(dc, text.c_str(), -1, &area, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+}
+
 // CBS_SIMPLE: the list is always shown, below the edit part, inside the box.
 bool IsSimple(HWND hWnd)
 {
@@ -263,12 +285,7 @@ int SimpleRows(HWND hWnd, const ListState& state)
 
 void KeepInSimpleList(HWND hWnd, ListState& state, int index)
 {
-    const int rows = SimpleRows(hWnd, state);
-    if (index >= 0 && index < state.listTop)
-        state.listTop = index;
-    else if (index >= state.listTop + rows)
-        state.listTop = index - rows + 1;
-    state.listTop = std::clamp(state.listTop, 0, std::max<int>(static_cast<int>(state.items.size()) - rows, 0));
+    state.listTop = TopShowing(state.listTop, index, SimpleRows(hWnd, state), static_cast<int>(state.items.size()));
     InvalidateRect(hWnd, nullptr, FALSE);
 }
 
@@ -337,17 +354,9 @@ void PaintList(HWND hWnd, bool combo)
         IntersectClipRect(dc, list.left, list.top, list.right, list.bottom);
         int y = list.top;
         for (int i = std::max(state.listTop, 0); i < static_cast<int>(state.items.size()) && y < list.bottom; ++i) {
-            RECT row{list.left, y, list.right, y + state.itemHeight};
-            if (i == state.selection) {
-                FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
-                SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            } else {
-                SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-            }
-            RECT text = row;
-            text.left += 2;
-            DrawTextA(dc, state.items[static_cast<std::size_t>(i)].text.c_str(), -1, &text,
-                      DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+            const RECT row{list.left, y, list.right, y + state.itemHeight};
+            DrawTextRow(dc, row, state.items[static_cast<std::size_t>(i)].text, i == state.selection,
+                        GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
             y += state.itemHeight;
         }
     } else if (combo) {
@@ -392,15 +401,7 @@ void PaintList(HWND hWnd, bool combo)
             }
             if (hasFocusMark)
                 focusRow = row;
-            if (marked) {
-                FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
-                SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            } else {
-                SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-            }
-            RECT text = row;
-            text.left += 2;
-            DrawTextA(dc, state.items[i].text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+            DrawTextRow(dc, row, state.items[i].text, marked, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
             y += state.itemHeight;
         }
         if (focusRow.bottom > focusRow.top)
@@ -436,15 +437,7 @@ bool DropListScrolls(const ListState& state)
 
 void KeepInDropList(ListState& state, int index)
 {
-    const int rows = VisibleRows(state);
-    const int last = std::max<int>(static_cast<int>(state.items.size()) - rows, 0);
-    if (index >= 0) {
-        if (index < state.listTop)
-            state.listTop = index;
-        else if (index >= state.listTop + rows)
-            state.listTop = index - rows + 1;
-    }
-    state.listTop = std::clamp(state.listTop, 0, last);
+    state.listTop = TopShowing(state.listTop, index, VisibleRows(state), static_cast<int>(state.items.size()));
 }
 
 // The item of the open list at a point of its client area, -1 for none.
@@ -557,16 +550,7 @@ void PaintDropList(HWND list)
             y += state.itemHeight;
             continue;
         }
-        if (i == marked) {
-            FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
-            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        } else {
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        }
-        RECT text = row;
-        text.left += 2;
-        DrawTextA(dc, state.items[static_cast<std::size_t>(i)].text.c_str(), -1, &text,
-                  DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        DrawTextRow(dc, row, state.items[static_cast<std::size_t>(i)].text, i == marked, GetSysColor(COLOR_WINDOWTEXT));
         y += state.itemHeight;
     }
     if (scrolls) {
@@ -1251,8 +1235,7 @@ void SyncListScroll(HWND hWnd, const ListState& state)
 
 void ScrollListTo(HWND hWnd, ListState& state, int top)
 {
-    const int last = std::max<int>(static_cast<int>(state.items.size()) - VisibleItems(hWnd, state), 0);
-    top = std::clamp(top, 0, last);
+    top = TopShowing(top, -1, VisibleItems(hWnd, state), static_cast<int>(state.items.size()));
     if (top != state.topIndex) {
         state.topIndex = top;
         InvalidateRect(hWnd, nullptr, TRUE);
@@ -1262,13 +1245,8 @@ void ScrollListTo(HWND hWnd, ListState& state, int top)
 
 void KeepVisible(HWND hWnd, ListState& state, int index)
 {
-    const int rows = VisibleItems(hWnd, state);
-    int top = state.topIndex;
-    if (index < top)
-        top = index;
-    else if (index >= top + rows)
-        top = index - rows + 1;
-    ScrollListTo(hWnd, state, top);
+    ScrollListTo(hWnd, state, TopShowing(state.topIndex, index, VisibleItems(hWnd, state),
+                                         static_cast<int>(state.items.size())));
 }
 
 void NotifySelection(HWND hWnd)
