@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/AfxExceptions.h"
+#include "platform/core/NumberText.h"
 
 namespace
 {
@@ -31,6 +32,8 @@ std::string FormatToString(const char* format, va_list args)
 {
     if (format == nullptr)
         AfxThrowInvalidArgException();
+    // Number texts of the library never follow the process locale.
+    const vx::ScopedCLocale cLocale;
     va_list measure;
     va_copy(measure, args);
     const int needed = std::vsnprintf(nullptr, 0, format, measure);

@@ -5,6 +5,7 @@
 #include "platform/core/VxHostExport.h"
 #include "platform/core/WinTypes.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/CString.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/CRuntimeClass.h"

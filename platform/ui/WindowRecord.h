@@ -50,6 +50,15 @@ struct ScrollBarState
     UINT disabledArrows = 0;          // ESB_DISABLE_... bits
 };
 
+// The own state of a built-in control (an edit's text, a list's items, a
+// tip's tools). It belongs to the window record, so it stays valid while any
+// message of the window is still running, even when the window was destroyed
+// inside one of them; it goes when the record goes.
+struct ControlState
+{
+    virtual ~ControlState() = default;
+};
+
 struct WindowRecord
 {
     HWND handle = nullptr;
@@ -86,5 +95,9 @@ struct WindowRecord
     bool destroying = false;          // DestroyWindow has begun
     bool destroyed = false;           // gone from the table
     int activeCalls = 0;              // messages being handled right now
+
+    // Control states by kind; a window usually has one, a subclassed or
+    // superclassed control may carry the state of each layer.
+    std::vector<std::unique_ptr<ControlState>> controlStates;
 };
 }
