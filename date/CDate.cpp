@@ -7,7 +7,7 @@
 #include "date/CivilCalendar.h"
 #include "date/DateArithmetic.h"
 #include "date/DateNames.h"
-#include "frame/WTools.h"
+#include "frame/NumberFormatAndChecks.h"
 #include "platform/core/COleDateTime.h"
 #include "platform/sys/HostClock.h"
 

@@ -1,6 +1,6 @@
 #include "date/DateNames.h"
 
-#include "frame/WTools.h"
+#include "frame/NumberFormatAndChecks.h"
 
 #include "platform/ui/CComboBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/FileName.h"
-#include "files/PathName.h"
+#include "files/CVXFileSpec.h"
+#include "files/CVXPathSpec.h"
 #include "frame/VxToolExport.h"
 #include "platform/core/CObArray.h"
 #include "platform/core/CObject.h"

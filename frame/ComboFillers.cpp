@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "frame/WTools.h"
+#include "frame/NumberFormatAndChecks.h"
 
 namespace
 {

@@ -12,8 +12,8 @@
 #if __has_include("frame/ModuleServices.h")
 #include "frame/ModuleServices.h"
 #endif
-#if __has_include("frame/WTools.h")
-#include "frame/WTools.h"
+#if __has_include("frame/NumberFormatAndChecks.h")
+#include "frame/NumberFormatAndChecks.h"
 #endif
 #if __has_include("frame/ClassRegistration.h")
 #include "frame/ClassRegistration.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/WTools.h"
+#include "frame/NumberFormatAndChecks.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/WindowApi.h"
 

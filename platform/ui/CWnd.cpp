@@ -7,17 +7,17 @@
 
 #include "platform/sys/MessageBox.h"
 #include "platform/ui/CScrollBar.h"
-#include "platform/ui/CWndMap.h"
+#include "platform/ui/internal/CWndMap.h"
 #include "platform/ui/ClipboardApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/ScrollApi.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowClassTable.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowClassTable.h"
+#include "platform/ui/internal/WindowSystem.h"
 #include "platform/ui/DialogApi.h"
-#include "platform/ui/GfxBridge.h"
+#include "platform/ui/internal/GfxBridge.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 

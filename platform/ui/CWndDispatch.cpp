@@ -3,8 +3,8 @@
 #include "platform/core/CException.h"
 #include "platform/ui/CScrollBar.h"
 #include "platform/ui/CWnd.h"
-#include "platform/ui/CWndMap.h"
-#include "platform/ui/GfxBridge.h"
+#include "platform/ui/internal/CWndMap.h"
+#include "platform/ui/internal/GfxBridge.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/WindowApi.h"
 

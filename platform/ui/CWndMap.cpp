@@ -1,4 +1,4 @@
-#include "platform/ui/CWndMap.h"
+#include "platform/ui/internal/CWndMap.h"
 
 #include "platform/ui/CWnd.h"
 

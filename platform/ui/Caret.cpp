@@ -3,10 +3,10 @@
 #include "platform/gfx/Surface.h"
 #include "platform/sys/HostClock.h"
 #include "platform/ui/InputApi.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/internal/Painting.h"
 #include "platform/ui/PaintApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // The caret is drawn the classic way: its rectangle inverted on the window's
 // surface while it is on, inverted back when it goes off, so it never needs

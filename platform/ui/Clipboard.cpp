@@ -6,7 +6,7 @@
 
 #include "platform/sys/WinError.h"
 #include "platform/ui/ClipboardApi.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Global memory: handles are ids of blocks in a table (a bad handle fails);
 // a block stays where it is, so a locked pointer is stable until the block

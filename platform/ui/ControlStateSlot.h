@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ui/WindowRecord.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowRecord.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Typed access to the control states kept on window records. A control's
 // window procedure takes its state once at the start of a message and keeps

@@ -9,10 +9,10 @@
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/ScrollApi.h"
-#include "platform/ui/WindowInternals.h"
+#include "platform/ui/internal/WindowInternals.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // The system's default handling of every message a window procedure passes
 // on. Child windows hand mouse activation, cursor, wheel, context menu and

@@ -14,7 +14,7 @@
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // The dialog manager. A dialog window has the standard dialog class, whose
 // procedure (DefDlgProcA) asks the dialog procedure first and then does the

@@ -4,8 +4,8 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Focus, activation and capture. Each change sends its messages in the
 // order the system uses: the window that loses hears it first, with the

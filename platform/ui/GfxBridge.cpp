@@ -1,4 +1,4 @@
-#include "platform/ui/GfxBridge.h"
+#include "platform/ui/internal/GfxBridge.h"
 
 #include "platform/gfx/CDC.h"
 #include "platform/gfx/CFont.h"

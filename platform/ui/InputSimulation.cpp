@@ -4,14 +4,14 @@
 
 #include "platform/sys/HostClock.h"
 #include "platform/ui/InputApi.h"
-#include "platform/ui/InputState.h"
-#include "platform/ui/KeyboardLayout.h"
+#include "platform/ui/internal/InputState.h"
+#include "platform/ui/internal/KeyboardLayout.h"
 #include "platform/ui/MessageApi.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/TimerTable.h"
+#include "platform/ui/internal/MessageQueue.h"
+#include "platform/ui/internal/TimerTable.h"
 #include "platform/ui/UiConstants.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
+#include "platform/ui/internal/WindowInternals.h"
 
 namespace vx::ui::sim
 {

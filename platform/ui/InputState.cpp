@@ -1,4 +1,4 @@
-#include "platform/ui/InputState.h"
+#include "platform/ui/internal/InputState.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,12 +7,12 @@
 #include "platform/sys/HostClock.h"
 #include "platform/sys/MessageBox.h"
 #include "platform/ui/InputApi.h"
-#include "platform/ui/KeyboardLayout.h"
+#include "platform/ui/internal/KeyboardLayout.h"
 #include "platform/ui/MessageApi.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/ui/internal/MessageQueue.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Raw input -> message, at the moment the loop takes it:
 //   key:   key state -> the focus window (else the active window, as a

@@ -1,4 +1,4 @@
-#include "platform/ui/KeyboardLayout.h"
+#include "platform/ui/internal/KeyboardLayout.h"
 
 #include "platform/ui/UiConstants.h"
 

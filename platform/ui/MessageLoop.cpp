@@ -1,6 +1,6 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageApi.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/ui/internal/MessageQueue.h"
 
 BOOL AfxPumpMessage()
 {

@@ -1,4 +1,4 @@
-#include "platform/ui/Painting.h"
+#include "platform/ui/internal/Painting.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Update regions are kept per window in client coordinates. Invalidating a
 // window without WS_CLIPCHILDREN reaches the children below the area, since

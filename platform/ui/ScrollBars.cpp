@@ -10,9 +10,9 @@
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/ScrollApi.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowMetrics.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowMetrics.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Scroll bars. A bar along its axis: [arrow][page area][thumb][page area][arrow].
 // A press on an arrow or page area sends its code at once and again while

@@ -1,10 +1,10 @@
-#include "platform/ui/TimerTable.h"
+#include "platform/ui/internal/TimerTable.h"
 
 #include <algorithm>
 
 #include "platform/sys/HostClock.h"
 #include "platform/ui/MessageApi.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 namespace vx::ui
 {

@@ -7,10 +7,10 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/internal/Painting.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 using vx::ui::WindowRecord;
 using vx::ui::WindowSystem;

@@ -1,4 +1,4 @@
-#include "platform/ui/WindowClassTable.h"
+#include "platform/ui/internal/WindowClassTable.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include <algorithm>
 
 #include "platform/sys/WinError.h"
-#include "platform/ui/InputState.h"
+#include "platform/ui/internal/InputState.h"
 #include "platform/ui/MessageApi.h"
-#include "platform/ui/MessageQueue.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/TimerTable.h"
+#include "platform/ui/internal/MessageQueue.h"
+#include "platform/ui/internal/Painting.h"
+#include "platform/ui/internal/TimerTable.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 // Creation: record -> creation hook -> WM_NCCREATE -> WM_NCCALCSIZE ->
 // WM_CREATE -> WM_SIZE, WM_MOVE -> WM_PARENTNOTIFY -> shown if WS_VISIBLE.

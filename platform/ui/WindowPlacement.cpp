@@ -4,11 +4,11 @@
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/internal/Painting.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowInternals.h"
-#include "platform/ui/WindowSystem.h"
-#include "platform/ui/WindowMetrics.h"
+#include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowSystem.h"
+#include "platform/ui/internal/WindowMetrics.h"
 
 using vx::ui::WindowRecord;
 using vx::ui::WindowSystem;

@@ -1,10 +1,10 @@
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/internal/WindowSystem.h"
 
 #include <algorithm>
 
 #include "platform/gfx/DisplaySettings.h"
 #include "platform/sys/WinError.h"
-#include "platform/ui/WindowInternals.h"
+#include "platform/ui/internal/WindowInternals.h"
 
 namespace vx::ui
 {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/DirectoryName.h"
+#include "files/CVXDirSpec.h"
 #include "platform/core/Cp1252.h"
 #include "platform/sys/ScopedMessageBoxRecorder.h"
 #include "tests/files/FilesTestSupport.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/CVXFileList.h"
-#include "files/PathName.h"
+#include "files/CVXPathSpec.h"
 #include "tests/files/FilesTestSupport.h"
 
 using filestest::WinPath;

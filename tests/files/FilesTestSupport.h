@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "files/DirectoryName.h"
+#include "files/CVXDirSpec.h"
 #include "platform/core/CString.h"
 #include "platform/sys/HostPath.h"
 #include "tests/support/TestHome.h"

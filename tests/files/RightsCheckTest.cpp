@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/WTools.h"
+#include "files/FileRightsAndCopy.h"
 #include "platform/core/CString.h"
 #include "platform/core/Cp1252.h"
 #include "platform/sys/ScopedMessageBoxRecorder.h"
