@@ -12,6 +12,7 @@
 #include "platform/ui/internal/WindowInternals.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/internal/WindowInternals.h"
+#include "platform/ui/internal/WindowMetrics.h"
 #include "platform/ui/internal/WindowSystem.h"
 
 // The system's default handling of every message a window procedure passes
@@ -20,10 +21,6 @@
 
 using vx::ui::WindowRecord;
 using vx::ui::WindowSystem;
-
-#ifndef SC_CLOSE
-#define SC_CLOSE 0xF060
-#endif
 
 namespace
 {
@@ -70,12 +67,12 @@ LRESULT HitTest(const WindowRecord& record, POINT screen)
         return HTSIZE;
     const RECT insets = vx::ui::DefaultFrameInsets(record.style, record.exStyle, false, false);
     if ((record.style & WS_CAPTION) == WS_CAPTION) {
-        const int frame = (record.style & WS_THICKFRAME) ? 4 : 3;
+        const int frame = (record.style & WS_THICKFRAME) ? vx::ui::kFrameThick : vx::ui::kFrameDialog;
         if (local.y >= frame && local.y < insets.top && local.x >= frame && local.x < whole.right - frame)
             return HTCAPTION;
     }
     if (record.style & WS_THICKFRAME) {
-        const int grip = 4;
+        const int grip = vx::ui::kFrameThick;
         const bool left = local.x < grip;
         const bool right = local.x >= whole.right - grip;
         const bool top = local.y < grip;
@@ -111,7 +108,7 @@ void PaintFrame(HWND hWnd, const WindowRecord& record)
         InflateRect(&rect, -1, -1);
     }
     if ((record.style & WS_CAPTION) == WS_CAPTION) {
-        const int height = (record.exStyle & WS_EX_TOOLWINDOW) ? 15 : 19;
+        const int height = (record.exStyle & WS_EX_TOOLWINDOW) ? vx::ui::kCaptionSmallHeight : vx::ui::kCaptionHeight;
         RECT caption{rect.left, rect.top, rect.right, rect.top + height - 1};
         const bool active = WindowSystem::Instance().active == hWnd;
         FillRect(dc, &caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));

@@ -2,12 +2,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/sys/MessageBox.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/DialogApi.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/InputApi.h"
@@ -24,29 +25,25 @@
 
 namespace
 {
-struct DialogState
+// On windows made from a dialog template; other windows of the dialog class
+// have none and get only the plain defaults.
+struct DialogState : vx::ui::ControlState
 {
-    DLGPROC proc = nullptr;
+    DLGPROC proc = nullptr;      // the caller's dialog procedure
     WORD defaultId = 0;          // 0: the template's BS_DEFPUSHBUTTON decides
-    bool defaultIdSet = false;
+    bool defaultIdSet = false;   // DM_SETDEFID (or the template) chose defaultId
     HWND savedFocus = nullptr;   // restored when the dialog is activated again
-    HFONT font = nullptr;
-    SIZE baseUnits{6, 13};
-    bool ended = false;
-    INT_PTR result = 0;
+    HFONT font = nullptr;        // WM_GETFONT: the template's font or one set later
+    HFONT ownedFont = nullptr;   // made from the template; deleted with the dialog
+    SIZE baseUnits{6, 13};       // dialog units of that font
+    bool ended = false;          // EndDialog was called
+    INT_PTR result = 0;          // what EndDialog was given
     LRESULT messageResult = 0;
 };
 
-std::map<HWND, DialogState>& States()
-{
-    static std::map<HWND, DialogState> states;
-    return states;
-}
-
 DialogState* StateOf(HWND dialog)
 {
-    auto it = States().find(dialog);
-    return it == States().end() ? nullptr : &it->second;
+    return vx::ui::FindControlState<DialogState>(dialog);
 }
 
 UINT DialogCode(HWND control, MSG* msg = nullptr)
@@ -253,10 +250,17 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const vx::ui::DialogTemplate
                                   nullptr, instance, nullptr);
     if (dialog == nullptr)
         return nullptr;
-    DialogState& state = States()[dialog];
+    // Held, so that the state stays valid while the messages below run, even
+    // if one of them destroys the dialog.
+    const vx::ui::WindowHold keep(dialog);
+    DialogState* made = vx::ui::ControlStateOf<DialogState>(dialog);
+    if (made == nullptr)
+        return nullptr;
+    DialogState& state = *made;
     state.proc = dialogProc;
     state.baseUnits = base;
     state.font = CreateDialogFont(*dialogTemplate);
+    state.ownedFont = state.font;
     SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
 
     // 2. The controls, in template order (which is their tab order).
@@ -272,7 +276,7 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const vx::ui::DialogTemplate
             DestroyWindow(dialog);
             return nullptr;
         }
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(StateOf(dialog) ? StateOf(dialog)->font : nullptr), FALSE);
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
     }
     if (!IsWindow(dialog))
         return nullptr;
@@ -281,10 +285,8 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const vx::ui::DialogTemplate
     for (HWND control : Controls(dialog)) {
         if ((GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON
             && (DialogCode(control) & DLGC_DEFPUSHBUTTON)) {
-            if (DialogState* live = StateOf(dialog)) {
-                live->defaultId = static_cast<WORD>(GetDlgCtrlID(control));
-                live->defaultIdSet = true;
-            }
+            state.defaultId = static_cast<WORD>(GetDlgCtrlID(control));
+            state.defaultIdSet = true;
             break;
         }
     }
@@ -313,9 +315,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const vx::ui::DialogTemplate
     const LRESULT wantsFocus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!IsWindow(dialog))
         return nullptr;
-    if (DialogState* live = StateOf(dialog); live != nullptr && wantsFocus) {
+    if (wantsFocus) {
         first = FirstTabStop(dialog);
-        live->savedFocus = first;
+        state.savedFocus = first;
     }
     if (style & WS_VISIBLE) {
         ShowWindow(dialog, child ? SW_SHOW : SW_SHOWNORMAL);
@@ -392,7 +394,6 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     DialogState* state = StateOf(dialog);
     if (state != nullptr && state->proc != nullptr) {
         const INT_PTR handled = state->proc(dialog, message, wParam, lParam);
-        state = StateOf(dialog);
         if (handled) {
             switch (message) {
             case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
@@ -402,6 +403,9 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
                 return IsWindow(dialog) ? GetWindowLongPtrA(dialog, DWLP_MSGRESULT) : 0;
             }
         }
+        // A dialog its procedure destroyed gets no defaults any more.
+        if (!IsWindow(dialog))
+            return 0;
     }
     switch (message) {
     case WM_INITDIALOG:
@@ -504,15 +508,15 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (state != nullptr)
             state->font = reinterpret_cast<HFONT>(wParam);
         return 0;
-    case WM_NCDESTROY: {
-        auto it = States().find(dialog);
-        if (it != States().end()) {
-            if (it->second.font != nullptr)
-                DeleteObject(it->second.font);
-            States().erase(it);
+    case WM_NCDESTROY:
+        // Only the font the dialog made is its own to delete.
+        if (state != nullptr && state->ownedFont != nullptr) {
+            if (state->font == state->ownedFont)
+                state->font = nullptr;
+            DeleteObject(state->ownedFont);
+            state->ownedFont = nullptr;
         }
         break;
-    }
     default:
         break;
     }

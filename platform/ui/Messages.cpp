@@ -121,17 +121,11 @@ LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     WNDPROC proc = record->proc;
-    ++record->activeCalls;
     ++MessageQueue::Instance().sendDepth;
     struct Leave
     {
-        vx::ui::WindowRecord& record;
-        ~Leave()
-        {
-            --record.activeCalls;
-            --MessageQueue::Instance().sendDepth;
-        }
-    } leave{*record};
+        ~Leave() { --MessageQueue::Instance().sendDepth; }
+    } leave;
     return CallWindowProcA(proc, hWnd, message, wParam, lParam);
 }
 

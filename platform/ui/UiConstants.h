@@ -77,6 +77,7 @@
 #define WM_INITDIALOG           0x0110
 #define WM_COMMAND              0x0111
 #define WM_SYSCOMMAND           0x0112
+#define SC_CLOSE                0xF060   // WM_SYSCOMMAND: close the window
 #define WM_TIMER                0x0113
 #define WM_HSCROLL              0x0114
 #define WM_VSCROLL              0x0115
@@ -708,6 +709,8 @@
 #define SS_LEFTNOWORDWRAP 0x0000000CL
 #define SS_OWNERDRAW     0x0000000DL
 #define SS_BITMAP        0x0000000EL
+#define SS_ETCHEDHORZ    0x00000010L
+#define SS_ETCHEDVERT    0x00000011L
 #define SS_ETCHEDFRAME   0x00000012L
 #define SS_TYPEMASK      0x0000001FL
 #define SS_NOPREFIX      0x00000080L
@@ -725,6 +728,7 @@
 
 // ---- Combo box styles and messages ----------------------------------------
 #define CBS_SIMPLE            0x0001L
+#define CBS_TYPEMASK          0x0003L   // CBS_SIMPLE, CBS_DROPDOWN or CBS_DROPDOWNLIST
 #define CBS_DROPDOWN          0x0002L
 #define CBS_DROPDOWNLIST      0x0003L
 #define CBS_OWNERDRAWFIXED    0x0010L
@@ -811,6 +815,8 @@
 #define LB_FINDSTRING     0x018F
 #define LB_GETSELCOUNT    0x0190
 #define LB_GETSELITEMS    0x0191
+#define LB_SETANCHORINDEX 0x019C
+#define LB_GETANCHORINDEX 0x019D
 #define LB_SETTABSTOPS    0x0192
 #define LB_SETTOPINDEX    0x0197
 #define LB_GETITEMRECT    0x0198

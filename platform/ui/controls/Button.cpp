@@ -1,8 +1,10 @@
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
@@ -18,20 +20,14 @@ namespace vx::ui
 {
 namespace
 {
-struct ButtonState
+struct ButtonState : ControlState
 {
-    UINT check = BST_UNCHECKED;
-    bool pushed = false;       // drawn pressed
-    bool spaceDown = false;
-    bool mouseDown = false;
-    HANDLE image = nullptr;
+    UINT check = BST_UNCHECKED; // BST_ of check boxes and radio buttons
+    bool pushed = false;        // drawn pressed
+    bool spaceDown = false;     // Space went down on the button and is not up yet
+    bool mouseDown = false;     // the left button went down on the button (captured)
+    HANDLE image = nullptr;     // BM_SETIMAGE (not owned)
 };
-
-std::map<HWND, ButtonState>& States()
-{
-    static std::map<HWND, ButtonState> states;
-    return states;
-}
 
 UINT TypeOf(HWND hWnd)
 {
@@ -44,9 +40,8 @@ bool IsCheckType(UINT type)
         || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
 
-void SetPushed(HWND hWnd, bool pushed)
+void SetPushed(HWND hWnd, ButtonState& state, bool pushed)
 {
-    ButtonState& state = States()[hWnd];
     if (state.pushed == pushed)
         return;
     state.pushed = pushed;
@@ -78,14 +73,14 @@ void CheckRadio(HWND hWnd)
     SendMessageA(hWnd, BM_SETCHECK, BST_CHECKED, 0);
 }
 
-void Click(HWND hWnd)
+void Click(HWND hWnd, const ButtonState& state)
 {
     switch (TypeOf(hWnd)) {
     case BS_AUTOCHECKBOX:
-        SendMessageA(hWnd, BM_SETCHECK, States()[hWnd].check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+        SendMessageA(hWnd, BM_SETCHECK, state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
         break;
     case BS_AUTO3STATE:
-        SendMessageA(hWnd, BM_SETCHECK, (States()[hWnd].check + 1) % 3, 0);
+        SendMessageA(hWnd, BM_SETCHECK, (state.check + 1) % 3, 0);
         break;
     case BS_AUTORADIOBUTTON:
         CheckRadio(hWnd);
@@ -97,14 +92,13 @@ void Click(HWND hWnd)
         NotifyParent(hWnd, BN_CLICKED);
 }
 
-void Paint(HWND hWnd)
+void Paint(HWND hWnd, const ButtonState& state)
 {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(hWnd, &paint);
     RECT client{};
     GetClientRect(hWnd, &client);
     const UINT type = TypeOf(hWnd);
-    const ButtonState state = States()[hWnd];
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
     const bool focused = GetFocus() == hWnd;
     HWND parent = GetParent(hWnd);
@@ -187,17 +181,17 @@ UINT DialogCode(HWND hWnd)
 
 LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ButtonState* held = ControlStateOf<ButtonState>(hWnd);
+    if (held == nullptr)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    ButtonState& state = *held;
     switch (message) {
-    case WM_NCDESTROY:
-        States().erase(hWnd);
-        ForgetControlFont(hWnd);
-        break;
     case WM_GETDLGCODE:
         return DialogCode(hWnd);
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
-        Paint(hWnd);
+        Paint(hWnd, state);
         return 0;
     case WM_SETFONT:
         SetControlFont(hWnd, reinterpret_cast<HFONT>(wParam));
@@ -213,7 +207,7 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case BM_GETCHECK:
-        return IsCheckType(TypeOf(hWnd)) ? States()[hWnd].check : BST_UNCHECKED;
+        return IsCheckType(TypeOf(hWnd)) ? state.check : BST_UNCHECKED;
     case BM_SETCHECK: {
         const UINT type = TypeOf(hWnd);
         if (!IsCheckType(type))
@@ -221,8 +215,8 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         UINT check = static_cast<UINT>(wParam);
         if (check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE)
             check = BST_CHECKED;
-        if (States()[hWnd].check != check) {
-            States()[hWnd].check = check;
+        if (state.check != check) {
+            state.check = check;
             InvalidateRect(hWnd, nullptr, FALSE);
         }
         // A radio button that gets checked becomes the group's tab stop.
@@ -233,11 +227,10 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case BM_GETSTATE: {
-        const ButtonState& state = States()[hWnd];
         return state.check | (state.pushed ? BST_PUSHED : 0) | (GetFocus() == hWnd ? BST_FOCUS : 0);
     }
     case BM_SETSTATE:
-        SetPushed(hWnd, wParam != 0);
+        SetPushed(hWnd, state, wParam != 0);
         return 0;
     case BM_SETSTYLE: {
         const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
@@ -255,13 +248,13 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case BM_SETIMAGE: {
-        HANDLE previous = States()[hWnd].image;
-        States()[hWnd].image = reinterpret_cast<HANDLE>(lParam);
+        HANDLE previous = state.image;
+        state.image = reinterpret_cast<HANDLE>(lParam);
         InvalidateRect(hWnd, nullptr, TRUE);
         return reinterpret_cast<LRESULT>(previous);
     }
     case BM_GETIMAGE:
-        return reinterpret_cast<LRESULT>(States()[hWnd].image);
+        return reinterpret_cast<LRESULT>(state.image);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (TypeOf(hWnd) == BS_GROUPBOX)
@@ -271,49 +264,48 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (!IsWindow(hWnd))
             return 0;
         SetCapture(hWnd);
-        States()[hWnd].mouseDown = true;
-        SetPushed(hWnd, true);
+        state.mouseDown = true;
+        SetPushed(hWnd, state, true);
         return 0;
     case WM_MOUSEMOVE:
-        if (States()[hWnd].mouseDown && GetCapture() == hWnd) {
+        if (state.mouseDown && GetCapture() == hWnd) {
             RECT client{};
             GetClientRect(hWnd, &client);
-            SetPushed(hWnd, PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE);
+            SetPushed(hWnd, state, PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != FALSE);
         }
         return 0;
     case WM_LBUTTONUP: {
-        ButtonState& state = States()[hWnd];
         if (!state.mouseDown)
             return 0;
         state.mouseDown = false;
         const bool click = state.pushed;
-        SetPushed(hWnd, false);
+        SetPushed(hWnd, state, false);
         if (GetCapture() == hWnd)
             ReleaseCapture();
         RECT client{};
         GetClientRect(hWnd, &client);
         if (click && IsWindow(hWnd) && PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
-            Click(hWnd);
+            Click(hWnd, state);
         return 0;
     }
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hWnd) {
-            States()[hWnd].mouseDown = false;
-            SetPushed(hWnd, false);
+            state.mouseDown = false;
+            SetPushed(hWnd, state, false);
         }
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && !(lParam & (1 << 30))) {
-            States()[hWnd].spaceDown = true;
-            SetPushed(hWnd, true);
+            state.spaceDown = true;
+            SetPushed(hWnd, state, true);
             return 0;
         }
         break;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && States()[hWnd].spaceDown) {
-            States()[hWnd].spaceDown = false;
-            SetPushed(hWnd, false);
-            Click(hWnd);
+        if (wParam == VK_SPACE && state.spaceDown) {
+            state.spaceDown = false;
+            SetPushed(hWnd, state, false);
+            Click(hWnd, state);
             return 0;
         }
         break;
@@ -327,9 +319,9 @@ LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             NotifyParent(hWnd, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        if (States()[hWnd].spaceDown) {
-            States()[hWnd].spaceDown = false;
-            SetPushed(hWnd, false);
+        if (state.spaceDown) {
+            state.spaceDown = false;
+            SetPushed(hWnd, state, false);
         }
         InvalidateRect(hWnd, nullptr, FALSE);
         if (GetWindowLongA(hWnd, GWL_STYLE) & BS_NOTIFY)

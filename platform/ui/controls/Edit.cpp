@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/gfx/SysColors.h"
 #include "platform/sys/MessageBox.h"
 #include "platform/ui/ClipboardApi.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
@@ -37,21 +37,21 @@ namespace
 constexpr int kSingleLineCaretHeight = 14;
 constexpr int kWheelLines = 3;
 
-struct EditState
+struct EditState : ControlState
 {
     int anchor = 0;        // fixed end of the selection
     int caret = 0;         // moving end
-    bool modified = false;
-    int limit = 30000;
+    bool modified = false; // EM_GETMODIFY: changed by the user since the last set
+    int limit = 30000;     // most characters the user may enter (EM_LIMITTEXT)
     std::string undo;      // text before the last change
-    bool canUndo = false;
+    bool canUndo = false;  // `undo` holds something to go back to
     int firstLine = 0;     // top visible line of a multi-line edit
     int scrollX = 0;       // pixels the text is scrolled left (lines that do not wrap)
     int typingEnd = -1;    // where the current run of typing ends; -1: no run
     int goalX = -1;        // pixel column Up and Down keep; -1: take the caret's
     bool selecting = false;   // the left button is down in the edit
     bool hasRect = false;     // formatting rectangle set with EM_SETRECT
-    RECT rect{};
+    RECT rect{};              // that rectangle, in client coordinates
 };
 
 // One displayed line: the characters [start, end). A hard break's "\r\n"
@@ -62,11 +62,6 @@ struct Line
     int end = 0;
 };
 
-std::map<HWND, EditState>& States()
-{
-    static std::map<HWND, EditState> states;
-    return states;
-}
 
 std::string Text(HWND hWnd)
 {
@@ -840,15 +835,14 @@ LRESULT LineMessage(HWND hWnd, EditState& state, UINT message, WPARAM wParam, LP
 
 LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    EditState& state = States()[hWnd];
+    EditState* held = ControlStateOf<EditState>(hWnd);
+    if (held == nullptr)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    EditState& state = *held;
     const LONG style = Style(hWnd);
     const bool readOnly = (style & ES_READONLY) != 0;
     const bool multiLine = (style & ES_MULTILINE) != 0;
     switch (message) {
-    case WM_NCDESTROY:
-        States().erase(hWnd);
-        ForgetControlFont(hWnd);
-        break;
     case WM_GETDLGCODE:
         return DialogCode(hWnd, reinterpret_cast<const MSG*>(lParam));
     case WM_SETFONT:
@@ -903,10 +897,9 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(hWnd);
         if (!IsWindow(hWnd))
             return 0;
-        EditState& current = States()[hWnd];
         const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        MoveCaret(hWnd, current, PositionAtPoint(hWnd, current, point), (wParam & MK_SHIFT) != 0);
-        current.selecting = true;
+        MoveCaret(hWnd, state, PositionAtPoint(hWnd, state, point), (wParam & MK_SHIFT) != 0);
+        state.selecting = true;
         SetCapture(hWnd);
         return 0;
     }

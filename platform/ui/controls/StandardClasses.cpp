@@ -1,4 +1,5 @@
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/DialogApi.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/internal/WindowClassTable.h"
 #include "platform/ui/internal/WindowInternals.h"
 
-#include <map>
 
 namespace vx::ui
 {
@@ -23,11 +23,11 @@ struct StandardClass
     int windowExtra;
 };
 
-std::map<HWND, HFONT>& Fonts()
+// The font a control was given with WM_SETFONT (not owned).
+struct ControlFontState : ControlState
 {
-    static std::map<HWND, HFONT> fonts;
-    return fonts;
-}
+    HFONT font = nullptr;
+};
 }
 
 void RegisterStandardClasses(WindowClassTable& classes)
@@ -68,17 +68,13 @@ void NotifyParent(HWND control, WORD code)
 
 HFONT ControlFont(HWND control)
 {
-    auto it = Fonts().find(control);
-    return it == Fonts().end() ? nullptr : it->second;
+    const ControlFontState* state = FindControlState<ControlFontState>(control);
+    return state != nullptr ? state->font : nullptr;
 }
 
 void SetControlFont(HWND control, HFONT font)
 {
-    Fonts()[control] = font;
-}
-
-void ForgetControlFont(HWND control)
-{
-    Fonts().erase(control);
+    if (ControlFontState* state = ControlStateOf<ControlFontState>(control))
+        state->font = font;
 }
 }

@@ -1,9 +1,9 @@
-#include <map>
 #include <string>
 
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/internal/StandardControls.h"
@@ -19,17 +19,12 @@ namespace vx::ui
 {
 namespace
 {
-struct StaticImages
+// The pictures of a static; the caller keeps owning them.
+struct StaticImages : ControlState
 {
-    HBITMAP bitmap = nullptr;
-    HICON icon = nullptr;
+    HBITMAP bitmap = nullptr; // STM_SETIMAGE with IMAGE_BITMAP
+    HICON icon = nullptr;     // STM_SETICON, or STM_SETIMAGE with IMAGE_ICON
 };
-
-std::map<HWND, StaticImages>& Images()
-{
-    static std::map<HWND, StaticImages> images;
-    return images;
-}
 
 SIZE BitmapSize(HBITMAP bitmap)
 {
@@ -55,9 +50,8 @@ void FitToImage(HWND hWnd, SIZE image)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HANDLE SetImage(HWND hWnd, UINT type, HANDLE image)
+HANDLE SetImage(HWND hWnd, StaticImages& images, UINT type, HANDLE image)
 {
-    StaticImages& images = Images()[hWnd];
     HANDLE previous = nullptr;
     if (type == IMAGE_BITMAP) {
         previous = reinterpret_cast<HANDLE>(images.bitmap);
@@ -105,28 +99,22 @@ void DrawIconImage(HDC dc, HICON icon, const RECT& client, LONG style)
 
 LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    StaticImages* held = ControlStateOf<StaticImages>(hWnd);
+    if (held == nullptr)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    StaticImages& images = *held;
     const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
     switch (message) {
-    case WM_NCDESTROY:
-        ForgetControlFont(hWnd);
-        Images().erase(hWnd);
-        break;
     case STM_SETIMAGE:
-        return reinterpret_cast<LRESULT>(SetImage(hWnd, static_cast<UINT>(wParam), reinterpret_cast<HANDLE>(lParam)));
-    case STM_GETIMAGE: {
-        const auto found = Images().find(hWnd);
-        if (found == Images().end())
-            return 0;
+        return reinterpret_cast<LRESULT>(SetImage(hWnd, images, static_cast<UINT>(wParam), reinterpret_cast<HANDLE>(lParam)));
+    case STM_GETIMAGE:
         if (wParam == IMAGE_BITMAP)
-            return reinterpret_cast<LRESULT>(found->second.bitmap);
-        return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(found->second.icon) : 0;
-    }
+            return reinterpret_cast<LRESULT>(images.bitmap);
+        return wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(images.icon) : 0;
     case STM_SETICON:
-        return reinterpret_cast<LRESULT>(SetImage(hWnd, IMAGE_ICON, reinterpret_cast<HANDLE>(wParam)));
-    case STM_GETICON: {
-        const auto found = Images().find(hWnd);
-        return found == Images().end() ? 0 : reinterpret_cast<LRESULT>(found->second.icon);
-    }
+        return reinterpret_cast<LRESULT>(SetImage(hWnd, images, IMAGE_ICON, reinterpret_cast<HANDLE>(wParam)));
+    case STM_GETICON:
+        return reinterpret_cast<LRESULT>(images.icon);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_NCHITTEST:
@@ -172,12 +160,10 @@ LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         // window colours (black, grey and white in the classic scheme).
         static constexpr int kShapeColours[] = {COLOR_WINDOWFRAME, COLOR_BACKGROUND, COLOR_WINDOW};
         if (type == SS_BITMAP || type == SS_ICON) {
-            if (const auto found = Images().find(hWnd); found != Images().end()) {
-                if (type == SS_BITMAP && found->second.bitmap != nullptr)
-                    DrawBitmap(dc, found->second.bitmap, client, style);
-                else if (type == SS_ICON && found->second.icon != nullptr)
-                    DrawIconImage(dc, found->second.icon, client, style);
-            }
+            if (type == SS_BITMAP && images.bitmap != nullptr)
+                DrawBitmap(dc, images.bitmap, client, style);
+            else if (type == SS_ICON && images.icon != nullptr)
+                DrawIconImage(dc, images.icon, client, style);
         } else if (type >= SS_BLACKRECT && type <= SS_GRAYRECT + 1) {
             FillRect(dc, &client, GetSysColorBrush(kShapeColours[type - SS_BLACKRECT]));
         } else if (type >= SS_BLACKFRAME && type <= SS_BLACKFRAME + 2) {

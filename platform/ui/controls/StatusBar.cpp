@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SysColors.h"
 #include "platform/gfx/SystemMetrics.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/internal/ControlSubclass.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
@@ -35,19 +35,13 @@ struct Part
     UINT type = 0;         // SBT_NOBORDERS, SBT_POPOUT, SBT_OWNERDRAW
 };
 
-struct StatusBarState
+struct StatusBarState : ControlState
 {
-    std::vector<Part> parts{Part{}};
-    bool simple = false;
-    std::string simpleText;
-    int minHeight = kDefaultHeight;
+    std::vector<Part> parts{Part{}}; // left to right (SB_SETPARTS)
+    bool simple = false;             // one line instead of the parts (SB_SIMPLE)
+    std::string simpleText;          // the text of that line
+    int minHeight = kDefaultHeight;  // SB_SETMINHEIGHT
 };
-
-std::map<HWND, StatusBarState>& StatusBars()
-{
-    static std::map<HWND, StatusBarState> states;
-    return states;
-}
 
 bool HasGrip(HWND hWnd)
 {
@@ -235,7 +229,10 @@ LRESULT Parts(HWND hWnd, StatusBarState& state, UINT message, WPARAM wParam, LPA
 
 LRESULT StatusBarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    StatusBarState& state = StatusBars()[hWnd];
+    StatusBarState* held = ControlStateOf<StatusBarState>(hWnd);
+    if (held == nullptr)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    StatusBarState& state = *held;
     switch (message) {
     case WM_CREATE:
         PlaceStatusBar(hWnd, state);
@@ -243,15 +240,14 @@ LRESULT StatusBarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (HWND parent = GetParent(hWnd)) {
             ListenToWindow(parent, hWnd, [hWnd](HWND, UINT msg, WPARAM, LPARAM, LRESULT&) {
                 if (msg == WM_SIZE)
-                    PlaceStatusBar(hWnd, StatusBars()[hWnd]);
+                    if (const StatusBarState* bar = FindControlState<StatusBarState>(hWnd))
+                        PlaceStatusBar(hWnd, *bar);
                 return false;
             });
         }
         break;
     case WM_NCDESTROY:
         StopAllListening(hWnd);
-        StatusBars().erase(hWnd);
-        ForgetControlFont(hWnd);
         break;
     case WM_SIZE:
         PlaceStatusBar(hWnd, state);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SysColors.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/internal/ControlSubclass.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
@@ -62,25 +62,20 @@ struct ToolKey
     bool operator==(const ToolKey&) const = default;
 };
 
-struct ToolTipState
+struct ToolTipState : ControlState
 {
-    std::vector<Tool> tools;
-    bool active = true;
-    int maxWidth = -1;
-    int initialDelay = kDefaultInitial;
-    int autoPopDelay = kDefaultAutoPop;
-    int reshowDelay = kDefaultReshow;
+    std::vector<Tool> tools;             // in the order they were added
+    bool active = true;                  // TTM_ACTIVATE
+    int maxWidth = -1;                   // TTM_SETMAXTIPWIDTH, -1: one line
+    int initialDelay = kDefaultInitial;  // ms before a tip shows
+    int autoPopDelay = kDefaultAutoPop;  // ms a tip stays up
+    int reshowDelay = kDefaultReshow;    // ms before the next tip shows while one was just up
     std::optional<ToolKey> pending;      // under the pointer, waiting for its delay
     std::optional<ToolKey> shown;        // whose tip is up
     std::optional<ToolKey> suppressed;   // clicked: no tip until the pointer leaves it
-    std::string shownText;
+    std::string shownText;               // the text of the tip that is up
 };
 
-std::map<HWND, ToolTipState>& ToolTips()
-{
-    static std::map<HWND, ToolTipState> states;
-    return states;
-}
 
 Tool* FindTool(ToolTipState& state, HWND hWnd, UINT_PTR id)
 {
@@ -248,21 +243,21 @@ void Show(HWND tip, ToolTipState& state, const ToolKey& key)
         return;
     const Tool copy = *tool;
     std::string text = copy.callback ? AskForText(tip, copy) : copy.text;
+    // Asking for the text may have destroyed the tip; its state is still ours.
     if (!IsWindow(tip))
         return;
-    ToolTipState& live = ToolTips()[tip];
     if (text.empty()) {
-        Pop(tip, live);
+        Pop(tip, state);
         return;
     }
-    live.shownText = std::move(text);
-    const SIZE size = MeasureTip(tip, live);
+    state.shownText = std::move(text);
+    const SIZE size = MeasureTip(tip, state);
     const POINT at = TipPosition(size);
-    live.shown = key;
-    live.pending.reset();
+    state.shown = key;
+    state.pending.reset();
     SetWindowPos(tip, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(tip, nullptr, TRUE);
-    SetTimer(tip, kPopTimer, static_cast<UINT>(live.autoPopDelay), nullptr);
+    SetTimer(tip, kPopTimer, static_cast<UINT>(state.autoPopDelay), nullptr);
     SetTimer(tip, kTrackTimer, kTrackInterval, nullptr);
     Notify(tip, copy, TTN_SHOW);
 }
@@ -533,15 +528,16 @@ void Timer(HWND hWnd, ToolTipState& state, WPARAM id)
 
 LRESULT ToolTipProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ToolTipState& state = ToolTips()[hWnd];
+    ToolTipState* held = ControlStateOf<ToolTipState>(hWnd);
+    if (held == nullptr)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    ToolTipState& state = *held;
     switch (message) {
     case WM_NCDESTROY:
         KillTimer(hWnd, kShowTimer);
         KillTimer(hWnd, kPopTimer);
         KillTimer(hWnd, kTrackTimer);
         StopAllListening(hWnd);
-        ToolTips().erase(hWnd);
-        ForgetControlFont(hWnd);
         break;
     case WM_NCHITTEST:
         return HTTRANSPARENT;

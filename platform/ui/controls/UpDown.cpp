@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SystemMetrics.h"
 #include "platform/sys/HostClock.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/internal/ControlSubclass.h"
 #include "platform/ui/InputApi.h"
 #include "platform/ui/MessageApi.h"
@@ -33,24 +33,19 @@ constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstRepeatDelay = 500;
 constexpr UINT kRepeatInterval = 100;
 
-struct UpDownState
+struct UpDownState : ControlState
 {
     int minimum = 100;     // the control's default range runs from 100 down to 0
     int maximum = 0;
-    int position = 0;
-    int base = 10;
-    HWND buddy = nullptr;
-    std::vector<UDACCEL> accels{{0, 1}, {2, 5}, {5, 20}};
+    int position = 0;      // within the range, whichever way round it runs
+    int base = 10;         // 10 or 16: how the buddy shows the position
+    HWND buddy = nullptr;  // the window that shows the position (UDM_SETBUDDY)
+    std::vector<UDACCEL> accels{{0, 1}, {2, 5}, {5, 20}}; // seconds held -> step
     int pressed = 0;                 // +1 the forward arrow, -1 the backward one, 0 none
     bool pressedShown = false;       // the pointer is over the pressed arrow
     std::uint64_t pressStart = 0;    // host-clock ticks when the arrow went down
 };
 
-std::map<HWND, UpDownState>& UpDowns()
-{
-    static std::map<HWND, UpDownState> states;
-    return states;
-}
 
 DWORD Style(HWND hWnd)
 {
@@ -131,10 +126,9 @@ void ReadBuddy(HWND hWnd, UpDownState& state)
 
 // One step of `amount` towards the arrow's end: the parent may refuse it (or
 // change the delta) in UDN_DELTAPOS.
-void Step(HWND hWnd, int direction, int amount)
+void Step(HWND hWnd, UpDownState& state, int direction, int amount)
 {
-    ReadBuddy(hWnd, UpDowns()[hWnd]);
-    const UpDownState& state = UpDowns()[hWnd];
+    ReadBuddy(hWnd, state);
     HWND parent = GetParent(hWnd);
     // With a reversed range the arrows still move towards their end.
     const int delta = (state.minimum <= state.maximum ? direction : -direction) * amount;
@@ -148,15 +142,14 @@ void Step(HWND hWnd, int direction, int amount)
         return;
     if (!IsWindow(hWnd))
         return;
-    UpDownState& live = UpDowns()[hWnd];
     const bool wrap = (Style(hWnd) & UDS_WRAP) != 0;
-    long long position = static_cast<long long>(live.position) + notify.iDelta;
-    if (position > High(live))
-        position = wrap ? Low(live) : High(live);
-    else if (position < Low(live))
-        position = wrap ? High(live) : Low(live);
-    live.position = static_cast<int>(position);
-    ShowInBuddy(hWnd, live);
+    long long position = static_cast<long long>(state.position) + notify.iDelta;
+    if (position > High(state))
+        position = wrap ? Low(state) : High(state);
+    else if (position < Low(state))
+        position = wrap ? High(state) : Low(state);
+    state.position = static_cast<int>(position);
+    ShowInBuddy(hWnd, state);
     if (parent != nullptr) {
         const UINT scroll = (Style(hWnd) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
         SendMessageA(parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(position)), reinterpret_cast<LPARAM>(hWnd));
@@ -240,7 +233,10 @@ void ListenToBuddy(HWND hWnd, HWND buddy)
     ListenToWindow(buddy, hWnd, [hWnd](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message != WM_KEYDOWN || (wParam != VK_UP && wParam != VK_DOWN) || !IsWindowEnabled(hWnd))
             return false;
-        Step(hWnd, wParam == VK_UP ? 1 : -1, 1);
+        UpDownState* state = FindControlState<UpDownState>(hWnd);
+        if (state == nullptr)
+            return false;
+        Step(hWnd, *state, wParam == VK_UP ? 1 : -1, 1);
         result = 0;
         return true;
     });
@@ -293,7 +289,7 @@ LRESULT Mouse(HWND hWnd, UpDownState& state, UINT message, LPARAM lParam)
         SetCapture(hWnd);
         SetTimer(hWnd, kRepeatTimer, kFirstRepeatDelay, nullptr);
         InvalidateRect(hWnd, nullptr, FALSE);
-        Step(hWnd, arrow, AcceleratedStep(UpDowns()[hWnd]));
+        Step(hWnd, state, arrow, AcceleratedStep(state));
         return 0;
     }
     case WM_MOUSEMOVE:
@@ -405,7 +401,10 @@ LRESULT Settings(HWND hWnd, UpDownState& state, UINT message, WPARAM wParam, LPA
 
 LRESULT UpDownProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    UpDownState& state = UpDowns()[hWnd];
+    UpDownState* held = ControlStateOf<UpDownState>(hWnd);
+    if (held == nullptr)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    UpDownState& state = *held;
     switch (message) {
     case WM_CREATE:
         if (Style(hWnd) & UDS_AUTOBUDDY)
@@ -414,7 +413,6 @@ LRESULT UpDownProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY:
         KillTimer(hWnd, kRepeatTimer);
         StopAllListening(hWnd);
-        UpDowns().erase(hWnd);
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -430,7 +428,7 @@ LRESULT UpDownProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetTimer(hWnd, kRepeatTimer, kRepeatInterval, nullptr);
             // Held outside its arrow the button waits; back over it, it goes on.
             if (state.pressedShown)
-                Step(hWnd, state.pressed, AcceleratedStep(state));
+                Step(hWnd, state, state.pressed, AcceleratedStep(state));
             return 0;
         }
         break;

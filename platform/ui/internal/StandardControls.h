@@ -2,9 +2,9 @@
 
 #include "platform/core/WinTypes.h"
 
-// The procedures of the standard control classes. Each keeps its state in a
-// table by window handle, so a superclass that reuses a procedure (as
-// "VelBmpBttn" does with "BUTTON") gets the same behaviour.
+// The procedures of the standard control classes. Each keeps its state on the
+// window record (ControlStateSlot.h), so a superclass that reuses a procedure
+// (as "VelBmpBttn" does with "BUTTON") gets the same behaviour.
 namespace vx::ui
 {
 LRESULT ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -19,8 +19,7 @@ LRESULT StatusBarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Sends WM_COMMAND with a notification code to the control's parent.
 void NotifyParent(HWND control, WORD code);
 // The font a control was given with WM_SETFONT (drawing falls back to the
-// default GUI font).
+// default GUI font); it goes with the window.
 HFONT ControlFont(HWND control);
 void SetControlFont(HWND control, HFONT font);
-void ForgetControlFont(HWND control);
 }

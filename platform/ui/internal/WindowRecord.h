@@ -7,6 +7,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/gfx/Region.h"
+#include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/UiStructs.h"
 
 namespace vx::gfx
@@ -50,15 +51,6 @@ struct ScrollBarState
     UINT disabledArrows = 0;          // ESB_DISABLE_... bits
 };
 
-// The own state of a built-in control (an edit's text, a list's items, a
-// tip's tools). It belongs to the window record, so it stays valid while any
-// message of the window is still running, even when the window was destroyed
-// inside one of them; it goes when the record goes.
-struct ControlState
-{
-    virtual ~ControlState() = default;
-};
-
 struct WindowRecord
 {
     HWND handle = nullptr;
@@ -94,10 +86,11 @@ struct WindowRecord
     bool created = false;             // WM_CREATE has been answered
     bool destroying = false;          // DestroyWindow has begun
     bool destroyed = false;           // gone from the table
-    int activeCalls = 0;              // messages being handled right now
 
-    // Control states by kind; a window usually has one, a subclassed or
-    // superclassed control may carry the state of each layer.
+    // Control states by kind (ControlStateSlot.h); a window usually has one,
+    // a subclassed or superclassed control may carry the state of each layer.
+    // They go with the record, which lives until the last message running on
+    // the window has returned (SendMessage holds it).
     std::vector<std::unique_ptr<ControlState>> controlStates;
 };
 }
