@@ -353,3 +353,23 @@ TEST_F(EditTest, CalculatorCommandActivatesAnOpenCalculatorWindow)
     calculator.DestroyWindow();
 }
 }
+
+namespace edittest
+{
+TEST_F(EditTest, TypingOverASelectionKeepsWhatMovedInWhateverTheMode)
+{
+    for (const int insert : {1, 0}) {
+        CVelEdit& edit = MakeEdit("99-99");
+        edit.SetInsertMode(insert);
+        edit.SetData("1234");
+        edit.SetSel(1, 4);   // "2-3"
+        sim::TypeText("9");
+        CString text;
+        edit.GetText(text);
+        EXPECT_EQ(text, "19-4 ") << "insert mode " << insert;
+        EXPECT_EQ(edit.GetCaret(), 3) << "insert mode " << insert;
+    }
+    CVelEdit::InsertMode(1);
+}
+
+}
