@@ -203,6 +203,7 @@ void CVelEdit::OnChar(UINT nChar, UINT, UINT)
 void CVelEdit::OnBackspace()
 {
     const bool undo = m_nUndoGroupKey != VK_BACK;
+    const CString before = m_strData;
     if (HasSelection()) {
         const int start = m_nSelStart;
         PullChar(m_nSelEnd, start, undo ? 1 : 0);
@@ -216,6 +217,9 @@ void CVelEdit::OnBackspace()
         RefreshDisplay(1);
         SetCaretAndSelection(previous, previous, previous);
     }
+    // A selection of literals only deletes nothing.
+    if (m_strData == before)
+        return;
     m_bModify = 1;
     NotifyParent(EN_CHANGE);
 }
@@ -231,6 +235,7 @@ void CVelEdit::OnDelete(bool ctrl, bool shift)
         return;
     }
     const bool undo = m_nUndoGroupKey != VK_DELETE;
+    const CString before = m_strData;
     if (HasSelection()) {
         const int start = m_nSelStart;
         PullChar(m_nSelEnd, start, undo ? 1 : 0);
@@ -246,6 +251,8 @@ void CVelEdit::OnDelete(bool ctrl, bool shift)
         RefreshDisplay(1);
         SetCaretAndSelection(m_nCaret, m_nCaret, m_nCaret);
     }
+    if (m_strData == before)
+        return;
     m_bModify = 1;
     NotifyParent(EN_CHANGE);
 }

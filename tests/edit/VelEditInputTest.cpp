@@ -372,4 +372,34 @@ TEST_F(EditTest, TypingOverASelectionKeepsWhatMovedInWhateverTheMode)
     CVelEdit::InsertMode(1);
 }
 
+TEST_F(EditTest, ASelectionOfLiteralsOnlyIsLeftAloneSilently)
+{
+    const struct
+    {
+        const char* action;
+        UINT key;       // a key press, or 0 for the character below
+        char character;
+    } actions[] = {
+        {"Backspace", VK_BACK, 0},
+        {"Delete", VK_DELETE, 0},
+        {"typing into a full mask", 0, '5'},
+    };
+    for (const auto& action : actions) {
+        CVelEdit& edit = MakeEdit("99-99");
+        edit.SetData("1234");
+        edit.SetModify(0);
+        edit.SetSel(2, 3);   // the "-" alone
+        m_parent->m_notifications.clear();
+        if (action.key != 0)
+            sim::KeyPress(action.key);
+        else
+            sim::TypeText(std::string(1, action.character));
+        CString text;
+        edit.GetText(text);
+        EXPECT_EQ(text, "12-34") << action.action;
+        EXPECT_EQ(m_parent->Count(EN_CHANGE), 0) << action.action;
+        EXPECT_EQ(edit.GetModify(), 0) << action.action;
+        EXPECT_EQ(edit.SendMessage(EM_GETMODIFY), 0) << action.action;
+    }
+}
 }
