@@ -372,6 +372,30 @@ TEST_F(EditTest, TypingOverASelectionKeepsWhatMovedInWhateverTheMode)
     CVelEdit::InsertMode(1);
 }
 
+TEST_F(EditTest, UndoFromTheMenuOrByMessageEndsTheTypingRun)
+{
+    const struct
+    {
+        const char* how;
+        UINT message;
+        WPARAM wParam;
+    } ways[] = {
+        {"EM_UNDO", EM_UNDO, 0},
+        {"WM_UNDO", WM_UNDO, 0},
+        {"menu command", WM_COMMAND, CVelEdit::IdUndo},
+    };
+    for (const auto& way : ways) {
+        CVelEdit& edit = MakeEdit("XXXXX");
+        sim::TypeText("ab");
+        edit.SendMessage(way.message, way.wParam, 0);
+        EXPECT_EQ(Data(1), "") << way.how;
+        edit.SetSel(0, 0);
+        sim::TypeText("c");
+        sim::KeyPress('Z', sim::Control);
+        EXPECT_EQ(Data(1), "") << way.how;
+    }
+}
+
 TEST_F(EditTest, ASelectionOfLiteralsOnlyIsLeftAloneSilently)
 {
     const struct
