@@ -221,15 +221,15 @@ TEST(CVxProfileExplorerTest, ListsInstalledApplications)
 {
     CVxProfileExplorer explorer;
     CVxProfileAppInfo info;
-    EXPECT_EQ(explorer.GetNextVxApp(&info), 0); // no key yet
+    EXPECT_EQ(explorer.GetFirstVxApp(&info), 0); // no key yet
+    EXPECT_EQ(explorer.GetNextVxApp(&info), 0);
 
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\FIBU", "Name", "Finanzbuchhaltung");
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\FIBU", "Exe", "fibu.exe");
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\LOHN", "Name", "Lohn");
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\LOHN", "LDC", "7");
 
-    explorer.GetFirstVxApp(&info);
-    ASSERT_EQ(explorer.GetNextVxApp(&info), 1);
+    ASSERT_EQ(explorer.GetFirstVxApp(&info), 1);
     EXPECT_STREQ(info.m_strKeyName, "FIBU");
     EXPECT_STREQ(info.m_strName, "Finanzbuchhaltung");
     EXPECT_STREQ(info.m_strExe, "fibu.exe");
@@ -240,8 +240,7 @@ TEST(CVxProfileExplorerTest, ListsInstalledApplications)
     EXPECT_STREQ(info.m_strLDC, "7");
     EXPECT_EQ(explorer.GetNextVxApp(&info), 0);
 
-    explorer.GetFirstVxApp(&info);
-    ASSERT_EQ(explorer.GetNextVxApp(&info), 1);
+    ASSERT_EQ(explorer.GetFirstVxApp(&info), 1); // starts again
     EXPECT_STREQ(info.m_strKeyName, "FIBU");
     CVxProfileAppInfo copy = info;
     EXPECT_STREQ(copy.m_strName, "Finanzbuchhaltung");
