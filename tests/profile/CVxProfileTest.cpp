@@ -66,21 +66,51 @@ TEST(CVxProfileTest, OwnsItsItemsButNotRemovedOnes)
     EXPECT_EQ(g_destroyed, 2);
 }
 
-TEST(CVxProfileTest, AddingTheSamePathReplacesAndDeletesTheOldItem)
+TEST(CVxProfileTest, AddingTheSamePathReplacesButKeepsTheOldItemUntilTheProfileGoes)
 {
     g_destroyed = 0;
     {
         CVxProfile profile("P");
-        profile.AddProfileItem(new CCountedItem("HKCU\\A\\Wert"));
+        auto* first = profile.AddProfileItem(new CCountedItem("HKCU\\A\\Wert"));
         auto* second = new CCountedItem("HKCU\\A\\Wert");
         profile.AddProfileItem(second);
-        EXPECT_EQ(g_destroyed, 1);
+        EXPECT_EQ(g_destroyed, 0);
         EXPECT_EQ(profile.GetCount(), 1);
         EXPECT_EQ(profile.GetProfileItem("HKCU\\A\\Wert"), second);
+        // The replaced item still works where it was.
+        EXPECT_EQ(first->GetProfile(), &profile);
+        EXPECT_STREQ(first->GetRegistryKeyPath(), "Software\\Velmora\\P\\A");
         profile.AddProfileItem(second); // again: nothing happens to it
-        EXPECT_EQ(g_destroyed, 1);
+        EXPECT_EQ(g_destroyed, 0);
+        // Entered again, the first one is a map entry once more, not twice owned.
+        profile.AddProfileItem(first);
+        EXPECT_EQ(profile.GetProfileItem("HKCU\\A\\Wert"), first);
     }
     EXPECT_EQ(g_destroyed, 2);
+}
+
+TEST(CVxProfileTest, ReadingALevelKeepsTheItemsACallerHolds)
+{
+    WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Stufe\\Druck", "Rand", "10");
+    WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Stufe\\Druck", "Kopf", "ja");
+    g_destroyed = 0;
+    {
+        CVxProfile profile("Stufe");
+        auto* held = static_cast<CVxProfileString*>(
+            profile.CreateProfileItem(RUNTIME_CLASS(CCountedItem), "HKCU\\Druck\\Rand", "", 0));
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(profile.ReadProfileLevel(RUNTIME_CLASS(CCountedItem), "HKCU\\Druck"), 1);
+        CVxProfileItem* firstRead = profile.GetProfileItem("HKCU\\Druck\\Kopf");
+        ASSERT_EQ(profile.ReadProfileLevel(RUNTIME_CLASS(CCountedItem), "HKCU\\Druck"), 1);
+        EXPECT_EQ(g_destroyed, 0);
+        // The held item and the first read's items are still whole objects.
+        ASSERT_EQ(held->Load(), 1);
+        EXPECT_STREQ(static_cast<const char*>(*held), "10");
+        EXPECT_EQ(firstRead->Load(), 1);
+        EXPECT_EQ(profile.GetCount(), 2);
+    }
+    // Nothing leaks: the two map entries and the three replaced items.
+    EXPECT_EQ(g_destroyed, 5);
 }
 
 TEST(CVxProfileTest, AnItemMovesBetweenProfilesWithoutDoubleDeletion)
