@@ -149,7 +149,7 @@ int CVxProfile::RemoveProfileItem(const char* fullPath)
     if (item == nullptr)
         return 0;
     RemoveKey(fullPath);
-    item->Attach(nullptr);
+    item->DetachKeepingPlace();
     return 1;
 }
 

@@ -113,6 +113,32 @@ TEST(CVxProfileTest, ReadingALevelKeepsTheItemsACallerHolds)
     EXPECT_EQ(g_destroyed, 5);
 }
 
+TEST(CVxProfileTest, ARemovedItemKeepsItsPlaceInTheRegistry)
+{
+    auto* item = static_cast<CVxProfileString*>(nullptr);
+    {
+        CVxProfile profile("Prog");
+        item = static_cast<CVxProfileString*>(
+            profile.CreateProfileItem(RUNTIME_CLASS(CVxProfileString), "HKCU\\Fenster\\Titel", "", 0));
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(profile.RemoveProfileItem("HKCU\\Fenster\\Titel"), 1);
+        EXPECT_EQ(item->GetProfile(), nullptr);
+    }
+    // The profile is gone; the caller's item still names the same key.
+    EXPECT_STREQ(item->GetRegistryKeyPath(), "Software\\Velmora\\Prog\\Fenster");
+    *item = "Haupt";
+    ASSERT_EQ(item->Save(), 1);
+    CVxProfile again("Prog");
+    auto* check = static_cast<CVxProfileString*>(
+        again.CreateProfileItem(RUNTIME_CLASS(CVxProfileString), "HKCU\\Fenster\\Titel", "", 0));
+    ASSERT_EQ(check->Load(), 1);
+    EXPECT_STREQ(static_cast<const char*>(*check), "Haupt");
+    // Entered into another profile, the item follows that one.
+    CVxProfile other("Andere");
+    other.AddProfileItem(item);
+    EXPECT_STREQ(item->GetRegistryKeyPath(), "Software\\Velmora\\Andere\\Fenster");
+}
+
 TEST(CVxProfileTest, AnItemMovesBetweenProfilesWithoutDoubleDeletion)
 {
     g_destroyed = 0;
