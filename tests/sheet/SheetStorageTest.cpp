@@ -219,6 +219,29 @@ TEST(SheetMemory, AFailedResizeKeepsSizesAndCells)
     EXPECT_EQ(Text(sheet, 2, 10), "210");
 }
 
+// The test ceiling stands for memory running out: it makes growth fail, never
+// a block that gets smaller, so deleting goes on working under it.
+TEST(SheetMemory, DeletingUnderAMemoryCeilingStillClosesTheGap)
+{
+    TestSheet sheet;
+    sheet.vSetMaxColRow(3, 2000);
+    for (long row = 1; row <= 2000; ++row)
+        sheet.vSetLongData(-2, row, row);
+    sheet.vSetLongData(3, 20, -20);
+    {
+        MemoryCeiling ceiling(16 * 1024);
+        sheet.vDeleteRows(10, 5);
+        sheet.vDeleteCols(1, 1);
+        EXPECT_TRUE(Raises<CMemoryException>([&] { sheet.vInsertRows(1, 1000); }));
+    }
+    EXPECT_EQ(sheet.lGetMaxRow(), 1995);
+    EXPECT_EQ(sheet.lGetMaxCol(), 2);
+    EXPECT_EQ(Text(sheet, 1, 9), "9");
+    EXPECT_EQ(Text(sheet, 1, 10), "15");
+    EXPECT_EQ(Text(sheet, 2, 15), "-20");
+    EXPECT_EQ(Text(sheet, 2, 1995), "2000");
+}
+
 TEST(SheetMemory, APoolThatCannotGrowLeavesFormatsAndRowsAsTheyWere)
 {
     TestSheet sheet;
