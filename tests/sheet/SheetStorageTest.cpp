@@ -242,6 +242,39 @@ TEST(SheetMemory, DeletingUnderAMemoryCeilingStillClosesTheGap)
     EXPECT_EQ(Text(sheet, 2, 1995), "2000");
 }
 
+TEST(SheetMemory, AResetThatRunsOutOfMemoryLeavesTheGridAsItWas)
+{
+    static long filled = 0;
+    TestSheet sheet;
+    sheet.vSetMaxColRow(2, 1);
+    sheet.vSetCallbackMode(
+        [](CVelSheet* grid, long first, long last) -> long {
+            for (long row = first; row <= last; ++row)
+                grid->vSetLongData(1, row, row);
+            filled = last;
+            return last;
+        },
+        -1, 50);
+    long value = 0;
+    ASSERT_EQ(sheet.bGetLongData(1, 400, value), 1);
+    {
+        // Smaller than a fresh string pool: the reset cannot start over.
+        MemoryCeiling ceiling(4 * 1024);
+        EXPECT_TRUE(Raises<CMemoryException>([&] { sheet.vResetAll(); }));
+    }
+    EXPECT_TRUE(sheet.bIsCallbackMode());
+    EXPECT_EQ(sheet.lGetMaxCol(), 2);
+    EXPECT_EQ(sheet.lGetMaxRow(), 50);
+    ASSERT_EQ(sheet.bGetLongData(1, 400, value), 1);
+    EXPECT_EQ(value, 400);
+    // Still loading from the owner.
+    ASSERT_EQ(sheet.bGetLongData(1, 900, value), 1);
+    EXPECT_EQ(filled, 925);
+    sheet.vResetAll();
+    EXPECT_FALSE(sheet.bIsCallbackMode());
+    EXPECT_EQ(sheet.lGetMaxRow(), 1);
+}
+
 TEST(SheetMemory, APoolThatCannotGrowLeavesFormatsAndRowsAsTheyWere)
 {
     TestSheet sheet;
