@@ -173,6 +173,20 @@ TEST(SheetSize, DeletingRowsAndColumnsClosesTheGap)
     EXPECT_EQ(sheet.lGetMaxRow(), 3);
 }
 
+TEST(SheetSize, TheOldColumnCountChangesOnlyWithTheColumns)
+{
+    TestSheet sheet;
+    sheet.vSetMaxColRow(3, 4);
+    sheet.vSetMaxCol(5);     // old stride 4
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 4 * 2 + 1);
+    sheet.vSetMaxRow(10);    // rows only: the old stride stays
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 4 * 2 + 1);
+    sheet.vDeleteRows(1, 2);
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 4 * 2 + 1);
+    sheet.vDeleteCols(1, 1); // old stride 6
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 6 * 2 + 1);
+}
+
 TEST(SheetSize, ClearRemovesTheRowsLastSet)
 {
     TestSheet sheet;
