@@ -233,3 +233,19 @@ TEST_F(CallbackSheet, SwitchingOffReturnsToAPlainTable)
     EXPECT_EQ(Value(5), 55);
     EXPECT_TRUE(Raises<CInvalidArgException>([&] { sheet.vSetLongData(1, 6, 1); }));
 }
+
+// Nothing from the first exposed row on ends the table there for now, but the
+// total stays open: rows the owner gets later are still asked for.
+TEST_F(CallbackSheet, AnEmptyForwardLoadLeavesTheTotalOpen)
+{
+    owner.rows = 1000;
+    sheet.vSetCallbackMode(Fill, -1, 200);
+    EXPECT_EQ(Value(5000), -1);
+    EXPECT_EQ(LastRequest(), std::make_pair(4901L, 5100L));
+    EXPECT_EQ(sheet.lGetTotalRows(), 4900);
+
+    owner.rows = 6000;
+    const std::size_t requests = owner.requests.size();
+    EXPECT_EQ(Value(5500), 5500);
+    EXPECT_GT(owner.requests.size(), requests);
+}
