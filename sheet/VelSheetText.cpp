@@ -254,7 +254,7 @@ short CVelSheet::bStringToTime(const CString& text, long col, long row)
     time.bStunde = static_cast<unsigned char>(hours);
     time.bMinute = static_cast<unsigned char>(minutes);
     time.bSekunde = static_cast<unsigned char>(seconds);
-    time.bReserve = 0;  // equal times of day stay equal however they were entered
+    time.bReserve = 0xFF;  // marks a typed time; comparisons look past it
     vSetTimeData(col, row, time);
     return 1;
 }
