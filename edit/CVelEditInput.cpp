@@ -159,32 +159,42 @@ void CVelEdit::OnChar(UINT nChar, UINT, UINT)
         return;
     }
 
-    if (m_nUndoGroupKey != kTypingGroup)
-        TakeUndoSnapshot();
-    m_nUndoGroupKey = kTypingGroup;
-    const bool hadSelection = HasSelection();
-    if (hadSelection) {
-        PullChar(m_nSelEnd, m_nSelStart, 0);
+    const CString beforeMask = m_strMask;
+    const CString beforeData = m_strData;
+    // A selection goes first. What moved into its place stays: the character
+    // is then inserted at the selection's first input position, in overwrite
+    // mode too (there is room, the selection freed it).
+    bool insert = GetInsertMode() != 0;
+    const bool deleted = HasSelection() && PullChar(m_nSelEnd, m_nSelStart, 0);
+    if (deleted) {
+        insert = true;
         m_nSelEnd = m_nSelStart;
     }
 
     int caret = position;
-    bool changed = hadSelection;
-    if (!GetInsertMode()) {
+    bool typed = true;
+    if (!insert) {
         m_strData.SetAt(position, ch);
         caret = GetNextDataPos(position);
-        changed = true;
     } else if (PushChar(position, ch, 0)) {
         caret = GetNextDataPos(position);
-        changed = true;
     } else {
+        typed = false;
         Beep();
     }
     if (caret < Length() && SkipDataPos(caret))
         caret = GetNextDataPos(caret);
     RefreshDisplay(1);
-    if (!changed)
+    if (!typed && !deleted) {
+        // Nothing changed (a full mask, a selection of literals only): no
+        // notification, no modified flag, the undo step stays as it was.
         return;
+    }
+    if (m_nUndoGroupKey != kTypingGroup) {
+        m_strUndoMask = beforeMask;
+        m_strUndoData = beforeData;
+    }
+    m_nUndoGroupKey = kTypingGroup;
     m_bModify = 1;
     SetCaretAndSelection(caret, caret, caret);
     NotifyParent(EN_CHANGE);
@@ -193,6 +203,7 @@ void CVelEdit::OnChar(UINT nChar, UINT, UINT)
 void CVelEdit::OnBackspace()
 {
     const bool undo = m_nUndoGroupKey != VK_BACK;
+    const CString before = m_strData;
     if (HasSelection()) {
         const int start = m_nSelStart;
         PullChar(m_nSelEnd, start, undo ? 1 : 0);
@@ -206,6 +217,9 @@ void CVelEdit::OnBackspace()
         RefreshDisplay(1);
         SetCaretAndSelection(previous, previous, previous);
     }
+    // A selection of literals only deletes nothing.
+    if (m_strData == before)
+        return;
     m_bModify = 1;
     NotifyParent(EN_CHANGE);
 }
@@ -221,6 +235,7 @@ void CVelEdit::OnDelete(bool ctrl, bool shift)
         return;
     }
     const bool undo = m_nUndoGroupKey != VK_DELETE;
+    const CString before = m_strData;
     if (HasSelection()) {
         const int start = m_nSelStart;
         PullChar(m_nSelEnd, start, undo ? 1 : 0);
@@ -236,6 +251,8 @@ void CVelEdit::OnDelete(bool ctrl, bool shift)
         RefreshDisplay(1);
         SetCaretAndSelection(m_nCaret, m_nCaret, m_nCaret);
     }
+    if (m_strData == before)
+        return;
     m_bModify = 1;
     NotifyParent(EN_CHANGE);
 }

@@ -377,6 +377,7 @@ LRESULT CVelEdit::OnEditPaste(WPARAM, LPARAM)
     }
     text.ReleaseBuffer();
     TakeUndoSnapshot();
+    m_nUndoGroupKey = 0;
     SetData(text, 0, 0, 0);
     DynMaske();
     m_bModify = 1;
@@ -391,6 +392,7 @@ LRESULT CVelEdit::OnEditCut(WPARAM, LPARAM)
         return 0;
     OnEditCopy(0, 0);
     const CString before = m_strData;
+    m_nUndoGroupKey = 0;
     DeleteSelection();
     if (before != m_strData)
         DynMaske();
@@ -405,6 +407,9 @@ LRESULT CVelEdit::OnEditUndo(WPARAM, LPARAM)
         return 0;
     std::swap(m_strMask, m_strUndoMask);
     std::swap(m_strData, m_strUndoData);
+    // However it came (key, menu, message), an undo ends the typing run: the
+    // next character starts a new undo step.
+    m_nUndoGroupKey = 0;
     m_bModify = 1;
     RefreshDisplay(1);
     SelectAll();
@@ -430,6 +435,7 @@ LRESULT CVelEdit::OnEditReplaceSel(WPARAM, LPARAM lParam)
     if (m_bReadOnly || text == nullptr)
         return 0;
     TakeUndoSnapshot();
+    m_nUndoGroupKey = 0;
     DeleteSelection();
     int position = m_nCaret;
     for (const char* p = text; *p != 0; ++p) {
@@ -452,6 +458,7 @@ LRESULT CVelEdit::OnClear(WPARAM, LPARAM)
 {
     if (m_bReadOnly || !HasSelection())
         return 0;
+    m_nUndoGroupKey = 0;
     DeleteSelection();
     m_bModify = 1;
     NotifyParent(EN_CHANGE);
@@ -473,6 +480,7 @@ void CVelEdit::OnDeleteAll()
     if (m_bReadOnly)
         return;
     TakeUndoSnapshot();
+    m_nUndoGroupKey = 0;
     ClearDataRange(0, Length());
     DynMaske();
     m_bModify = 1;

@@ -47,10 +47,11 @@ int CVelPicEdit::SetText(const char* text)
     BuildDisplayStr(m_strMask, m_strData);
     const int count = std::min(Length(), static_cast<int>(std::strlen(text)));
     for (int i = 0; i < count; ++i) {
-        char ch = text[i];
-        // A character the placeholder refuses leaves the position empty.
-        if (IsInputPos(i) && IsCharValid(static_cast<UINT>(i), ch, m_strMask))
-            m_strData.SetAt(i, ch);
+        // Each character as it stands, even one the placeholder would refuse
+        // from the keyboard: a stored value is shown as it is, and IsValid
+        // then flags it.
+        if (IsInputPos(i))
+            m_strData.SetAt(i, text[i]);
     }
     RefreshDisplay(1);
     return 1;
@@ -63,8 +64,10 @@ int CVelPicEdit::IsValid()
     for (int i = 0; i < Length(); ++i) {
         if (!IsInputPos(i))
             continue;
-        char ch = m_strData[i];
-        if (ch == m_cPrompt || !IsCharValid(static_cast<UINT>(i), ch, m_strMask))
+        // The prompt marks an empty place, which only "X" (any character)
+        // accepts as it is.
+        char ch = m_strData[i] == m_cPrompt ? ' ' : m_strData[i];
+        if (!IsCharValid(static_cast<UINT>(i), ch, m_strMask))
             return 0;
     }
     return 1;

@@ -88,6 +88,12 @@ private:
             return false;
         }
         int descriptor = ::open(m_hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) {
+            if (RemoveStaleTestFile())
+                descriptor = ::open(m_hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            else
+                errno = EEXIST;
+        }
         if (descriptor < 0) {
             // A directory that is not there makes the path wrong, not the file.
             Fail(errno == ENOENT ? ENOTDIR : errno);
@@ -102,6 +108,17 @@ private:
             return false;
         }
         return true;
+    }
+
+    // A test file left behind by an earlier run that stopped between creating
+    // and deleting it: a plain file of ours is removed (the name itself, never
+    // what a link points to); anything else stays and the check fails.
+    bool RemoveStaleTestFile()
+    {
+        struct stat info {};
+        if (::lstat(m_hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            return false;
+        return ::unlink(m_hostPath.c_str()) == 0;
     }
 
     // Reopens the file created above and nothing else.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/NumberText.h"
 #include "platform/sys/FileApi.h"
 #include "platform/sys/CFile.h"
 #include "platform/sys/MessageBox.h"
@@ -146,6 +147,9 @@ int DoubleFormat(char* out, std::size_t outSize, const CString* format, double v
 {
     if (out == nullptr || format == nullptr || outSize == 0 || !IsSingleDoubleFormat(format->GetString()))
         return 0;
+    // The caller's format writes a point whatever the process locale; Group
+    // puts the separators of the user's settings in.
+    const vx::ScopedCLocale cLocale;
     int length = std::snprintf(nullptr, 0, format->GetString(), value);
     if (length < 0)
         return 0;

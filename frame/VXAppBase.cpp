@@ -9,6 +9,7 @@
 #include "frame/ModuleFrame.h"
 #include "frame/ModuleServices.h"
 #include "frame/VXSeExceptionHandling.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Resources.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
@@ -130,7 +131,10 @@ double CVXAppBase::GetWinVersion()
         if (std::strchr(".0123456789", text[i]) != nullptr && text[i] != '\0')
             digits += text[i];
     }
-    return std::atof(digits);
+    // "6.1" is six point one in any locale.
+    double version = 0.0;
+    vx::ParseDouble(digits.GetString(), version);
+    return version;
 }
 
 void CVXAppBase::CloseAllMDI()

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "frame/VXAppBase.h"
+#include "platform/core/NumberText.h"
 #include "platform/sys/PrivateProfile.h"
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/UiConstants.h"
@@ -146,7 +147,12 @@ BOOL CVXAppBase::WriteProfileColorref(LPCSTR section, LPCSTR entry, unsigned lon
 double CVXAppBase::GetProfileFloat(LPCSTR section, LPCSTR entry, double defaultValue, int root)
 {
     const CString text = ReadSetting(section, entry, root, "");
-    return text.IsEmpty() ? defaultValue : std::atof(text);
+    if (text.IsEmpty())
+        return defaultValue;
+    // Stored with a point ("%lf"); read the same way whatever the locale.
+    double value = 0;
+    vx::ParseDouble(text.GetString(), value);
+    return value;
 }
 
 BOOL CVXAppBase::WriteProfileFloat(LPCSTR section, LPCSTR entry, double value, int root)

@@ -111,6 +111,16 @@ const char* Spelling(unsigned char ch)
     }
 }
 
+void RemoveDigits(CString& name)
+{
+    CString letters;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (!IsDigit(name[i]))
+            letters += name[i];
+    }
+    name = letters;
+}
+
 void RemoveAndTrim(CString& name, const char* first, const char* second = nullptr)
 {
     name.Replace(first, "");
@@ -161,9 +171,13 @@ CString CeTINcalc::CalcETIN(CString lastName, CString firstName, CString birthDa
     if (vx::IsMultiByteCodePageActive() || birthDate.GetLength() != 8 || TwoDigits(birthDate, 2) < 0)
         return CString();
 
-    // 2. Normalised names, "SCH" counted as one consonant.
+    // 2. Normalised names, "SCH" counted as one consonant. Digits are no
+    //    name letters: kept, they would put digits into the first eight
+    //    places, and the check refuses such an eTIN.
     ConvertSpecChars(lastName);
     ConvertSpecChars(firstName);
+    RemoveDigits(lastName);
+    RemoveDigits(firstName);
     lastName.Replace("SCH", "Y");
     firstName.Replace("SCH", "Y");
 

@@ -60,6 +60,8 @@ CVxProfile::~CVxProfile()
         GetNextAssoc(position, path, item);
         items.insert(item);
     }
+    items.insert(m_replacedItems.begin(), m_replacedItems.end());
+    m_replacedItems.clear();
     RemoveAll();
     for (CObject* item : items)
         delete item;
@@ -80,6 +82,7 @@ CString CVxProfile::GetBaseName() const
 
 void CVxProfile::ForgetItem(CVxProfileItem* item)
 {
+    std::erase(m_replacedItems, item);
     POSITION position = GetStartPosition();
     while (position != nullptr) {
         CString path;
@@ -103,9 +106,10 @@ CVxProfileItem* CVxProfile::AddProfileItem(CVxProfileItem* item)
     const CString path = item->GetPath();
     CObject* replaced = nullptr;
     if (Lookup(path, replaced) && replaced != item) {
-        // The collection owns what it holds: a replaced item would be lost.
+        // A caller may still hold the replaced item (the one CreateProfileItem
+        // returned before a level was read): it lives on until the profile goes.
         RemoveKey(path);
-        delete replaced;
+        m_replacedItems.push_back(static_cast<CVxProfileItem*>(replaced));
     }
     SetAt(path, item);
     item->Attach(this);
@@ -145,7 +149,7 @@ int CVxProfile::RemoveProfileItem(const char* fullPath)
     if (item == nullptr)
         return 0;
     RemoveKey(fullPath);
-    item->Attach(nullptr);
+    item->DetachKeepingPlace();
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/CMapStringToOb.h"
 #include "platform/core/CString.h"
 #include "profile/CVxProfileItem.h"
@@ -25,8 +27,9 @@ public:
     CString GetBaseName() const;
 
     // Enters the item under its full path and makes the profile its owner. An
-    // item of the same path that was there before is deleted; an item owned by
-    // another profile leaves that one first. Returns the item.
+    // item of the same path that was there before leaves the map but stays
+    // alive (callers may still hold it) until the profile goes; an item owned
+    // by another profile leaves that one first. Returns the item.
     CVxProfileItem* AddProfileItem(CVxProfileItem* item);
     // A new item of the class (null for a null or unsuitable class), created
     // from the path, with the default text when it is a text item.
@@ -60,4 +63,5 @@ private:
     void ForgetItem(CVxProfileItem* item);
 
     CString m_strBaseName;
+    std::vector<CVxProfileItem*> m_replacedItems;   // replaced in the map, still owned
 };

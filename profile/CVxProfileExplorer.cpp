@@ -20,9 +20,10 @@ CString ReadText(HKEY key, const char* name)
 }
 }
 
-void CVxProfileExplorer::GetFirstVxApp(CVxProfileAppInfo*)
+int CVxProfileExplorer::GetFirstVxApp(CVxProfileAppInfo* info)
 {
     m_nIndex = 0;
+    return GetNextVxApp(info);
 }
 
 int CVxProfileExplorer::GetNextVxApp(CVxProfileAppInfo* info)

@@ -8,8 +8,9 @@
 class VXTOOL_API CVxProfileExplorer
 {
 public:
-    // Starts the listing again at the first application.
-    void GetFirstVxApp(CVxProfileAppInfo* info);
+    // Starts the listing again and fills the info of the first application;
+    // 0 when there is none.
+    int GetFirstVxApp(CVxProfileAppInfo* info);
     // Fills the info of the next application; 0 when there is none (or the
     // key cannot be opened).
     int GetNextVxApp(CVxProfileAppInfo* info);

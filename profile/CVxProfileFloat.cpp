@@ -1,6 +1,6 @@
 #include "profile/CVxProfileFloat.h"
 
-#include <cstdlib>
+#include "platform/core/NumberText.h"
 
 IMPLEMENT_DYNCREATE(CVxProfileFloat, CVxProfileStrBase)
 
@@ -21,7 +21,11 @@ CVxProfileFloat::CVxProfileFloat(const char* path, double defaultValue, int imme
 
 CVxProfileFloat::operator double()
 {
-    return std::atof(ReadText());
+    // Stored with a point ("%lf"); read the same way whatever the locale
+    // (the leading number, as atof reads it).
+    double value = 0.0;
+    vx::ParseDouble(static_cast<const char*>(ReadText()), value);
+    return value;
 }
 
 double CVxProfileFloat::operator=(double value)

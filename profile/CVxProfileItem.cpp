@@ -46,6 +46,7 @@ void CVxProfileItem::Create(const char* path, int immediate)
 {
     m_bImmediate = immediate;
     m_pProfile = nullptr;
+    m_keptBaseName.reset();
     m_strKeyPath.Empty();
     m_strValueName.Empty();
 
@@ -73,7 +74,15 @@ void CVxProfileItem::SetLocation(const char* location)
 int CVxProfileItem::Attach(CVxProfile* profile)
 {
     m_pProfile = profile;
+    m_keptBaseName.reset();
     return 1;
+}
+
+void CVxProfileItem::DetachKeepingPlace()
+{
+    if (m_pProfile != nullptr)
+        m_keptBaseName = m_pProfile->GetBaseName();
+    m_pProfile = nullptr;
 }
 
 CString CVxProfileItem::GetPath() const
@@ -89,6 +98,8 @@ CString CVxProfileItem::GetBaseName() const
 {
     if (m_pProfile != nullptr)
         return m_pProfile->GetBaseName();
+    if (m_keptBaseName)
+        return *m_keptBaseName;
     const CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return CString();

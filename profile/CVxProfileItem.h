@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frame/VxToolExport.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
@@ -39,6 +41,9 @@ public:
     void SetLocation(const char* location);
     void SetFullPath(int fullPath) { m_bFullPath = fullPath; }
     int Attach(CVxProfile* profile);
+    // Leaves the profile but keeps the base name it had there, so the item's
+    // registry key or INI file stays where it was.
+    void DetachKeepingPlace();
 
     CString GetPath() const;
     CString GetKey() const { return m_strValueName; }
@@ -81,4 +86,5 @@ protected:
     CString m_strValueName;               // last component of the path
     int m_bFullPath = 0;                  // non-zero: the key path is the whole key
     CVxProfile* m_pProfile = nullptr;     // owning collection or null
+    std::optional<CString> m_keptBaseName; // base name of a profile the item was taken out of
 };

@@ -17,7 +17,7 @@ public:
     static void* Reallocate(void* block, std::size_t oldCount, std::size_t newCount, std::size_t size);
     static void Free(void* block) noexcept;
 
-    // Tests make the grid run out of memory: any single block above `bytes`
-    // fails from now on (0 lifts the ceiling).
+    // Tests make the grid run out of memory: any block that grows beyond
+    // `bytes` fails from now on (0 lifts the ceiling); shrinking never fails.
     static void SetCeilingForTests(std::size_t bytes) noexcept;
 };

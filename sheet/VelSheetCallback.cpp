@@ -201,8 +201,9 @@ void CVelSheet::vMoveWindowForward(long local)
             m_bTotalKnown = TRUE;
         }
     } else {
-        // Nothing from `first` on: the table ends before it.
+        // Nothing from `first` on: the table ends before it for now. The end
+        // stays open (the owner may have more rows later); only a short load
+        // fixes it.
         m_lTotalRows = first - 1;
-        m_bTotalKnown = TRUE;
     }
 }

@@ -86,7 +86,9 @@ int CVelSheet::iCellCompare(long col, VSS_CELLDATA* a, VSS_CELLDATA* b, int asce
         result = Sign(a->uValue.lValue, b->uValue.lValue);
         break;
     case VSS_TYPE_TIME:
-        result = Sign(a->uValue.lValue, b->uValue.lValue);  // durations keep their sign
+        // Durations keep their sign; the spare byte (0xFF in typed times)
+        // orders nothing.
+        result = Sign(a->uValue.lValue & ~0xFF, b->uValue.lValue & ~0xFF);
         break;
     case VSS_TYPE_DOUBLE:
         result = Sign(a->uValue.dValue, b->uValue.dValue);

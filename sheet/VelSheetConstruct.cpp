@@ -94,6 +94,13 @@ void CVelSheet::vAllocateInitialBlocks()
     cells.Allocate(kInitialRecords);
     pool.Allocate(static_cast<std::size_t>(kVelSheetPoolStep));
 
+    // The footer lets go of every value of the table that goes (a reset;
+    // a new grid has none).
+    if (m_pSumTable != nullptr && m_cellData.Data() != nullptr) {
+        for (long r = 0; r <= m_lMaxRow; ++r)
+            for (long c = 0; c <= m_lMaxCol; ++c)
+                vAdjustSumForMissing(c, lLoadedToTableRow(r));
+    }
     vReleaseAllMemory();
     m_colData.Swap(cols);
     m_rowData.Swap(rows);
@@ -143,14 +150,17 @@ void CVelSheet::vResetAll()
 {
     const BOOL redraw = bRedrawOff();
     try {
+        vCloseEdit();
+        // The fresh blocks are made before anything changes, so a reset that
+        // runs out of memory leaves the grid as it was, callback mode and all;
+        // they replace the table whole, which empties every cell and lets the
+        // footer forget every value. The defaults that follow fit into them.
+        vAllocateInitialBlocks();
         m_bCallbackMode = FALSE;
         m_bTotalKnown = FALSE;
         m_pfnCallback = nullptr;
         m_lTotalRows = 0;
         m_lWindowOffset = 0;
-        vSetMaxColRow(1, 1);
-        vSetMissing(-1, -1);
-        vAllocateInitialBlocks();
         m_lCursorCol = m_lCursorRow = 1;
         m_lBaseCol = m_lBaseRow = 1;
         m_bLayoutValid = FALSE;

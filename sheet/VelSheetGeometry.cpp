@@ -72,14 +72,15 @@ void CVelSheet::vSetRowHeightInTenthLines(long row, short tenths)
 
 void CVelSheet::vRecalcAutoHeight(long row)
 {
-    if (m_bCallbackMode)
-        return;
+    // A table row counts through the window offset in callback mode (a row
+    // that is not loaded has nothing to recalculate); range codes address
+    // the loaded rows as they are.
     long first = 0;
     long last = -1;
     if (row == -1 || row == -2)
         vCalcFirstLastRow(row, first, last);
-    else if (row >= 0 && row <= m_lMaxRow)
-        first = last = row;
+    else if (const long loaded = lTableToLoadedRow(row); loaded >= 0)
+        first = last = loaded;
     for (long r = std::max(first, 1L); r <= last; ++r) {
         VSS_ROWDATA& record = GetRowData(r);
         if (record.lAutoHeight > 0 && record.nHeightPixels != record.lAutoHeight) {

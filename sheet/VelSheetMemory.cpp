@@ -15,17 +15,23 @@ std::size_t BytesOf(std::size_t count, std::size_t size)
 {
     if (size != 0 && count > std::numeric_limits<std::size_t>::max() / size)
         AfxThrowMemoryException();
-    const std::size_t bytes = count * size;
+    return count * size;
+}
+
+// The test ceiling stands for memory running out, which only asking for more
+// can meet: a block that stays as large or shrinks never fails by it.
+void CheckCeiling(std::size_t newBytes, std::size_t oldBytes)
+{
     const std::size_t ceiling = g_ceiling.load(std::memory_order_relaxed);
-    if (ceiling != 0 && bytes > ceiling)
+    if (ceiling != 0 && newBytes > oldBytes && newBytes > ceiling)
         AfxThrowMemoryException();
-    return bytes;
 }
 }
 
 void* CVelSheetMemory::Allocate(std::size_t count, std::size_t size)
 {
     const std::size_t bytes = BytesOf(count, size);
+    CheckCeiling(bytes, 0);
     // Never a null block, even for no records: a null block means "released".
     void* block = std::calloc(bytes == 0 ? 1 : bytes, 1);
     if (block == nullptr)
@@ -39,6 +45,7 @@ void* CVelSheetMemory::Reallocate(void* block, std::size_t oldCount, std::size_t
         return Allocate(newCount, size);
     const std::size_t newBytes = BytesOf(newCount, size);
     const std::size_t oldBytes = oldCount * size;
+    CheckCeiling(newBytes, oldBytes);
     void* grown = std::realloc(block, newBytes == 0 ? 1 : newBytes);
     if (grown == nullptr) {
         // A block that only shrinks may stay as big as it was.

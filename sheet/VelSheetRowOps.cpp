@@ -137,6 +137,9 @@ void CVelSheet::vDeleteRows(long first, long count)
         }
     }
 
+    // The records close the gap before the blocks shrink: a block that gets
+    // smaller never fails (it keeps its place when it cannot move), so
+    // nothing after this point can leave the table half moved.
     const long behind = m_lMaxRow - (first + count) + 1;
     MoveCells(m_cellData.Data() + stride * first, m_cellData.Data() + stride * (first + count), stride * behind);
     MoveRecords(m_rowData.Data() + first, m_rowData.Data() + first + count, behind);
@@ -228,6 +231,7 @@ void CVelSheet::vDeleteCols(long first, long count)
         return;
     vCloseEdit();
 
+    // As with rows: the cells close up first, the blocks only shrink after.
     const long oldStride = m_lMaxCol + 1;
     const long newStride = oldStride - count;
     VSS_CELLDATA* cells = m_cellData.Data();

@@ -109,7 +109,10 @@ void CVelSheet::vResize(long cols, long rows)
     m_rowData.Resize(rowRecords);
     m_cellData.Resize(cells);
 
-    m_lOldMaxCol = m_lMaxCol;
+    // The column operations move cells by the stride before the last column
+    // resize; a change of rows alone leaves that stride as it was.
+    if (cols != m_lMaxCol)
+        m_lOldMaxCol = m_lMaxCol;
     m_lMaxCol = cols;
     m_lMaxRow = rows;
     m_bLayoutValid = FALSE;

@@ -3,9 +3,9 @@
 #include "sheet/CVelSheet.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/NumberText.h"
 #include "sheet/VelSheetInternal.h"
 
 namespace
@@ -60,13 +60,11 @@ bool SplitNumbers(const CString& text, char separator, long (&parts)[3])
 
 void CVelSheet::vFormatDouble(double value, int decimals, CString& text) const
 {
-    // 1. Fixed point with the cell's decimals, blanks trimmed.
+    // 1. Fixed point with the cell's decimals (with a point, whatever the
+    //    process locale says).
     if (decimals < 0 || decimals > 9)
         decimals = decimals < 0 ? 0 : 9;
-    char buffer[400];
-    std::snprintf(buffer, sizeof(buffer), "%13.*f", decimals, value);
-    text = buffer;
-    text.Trim(' ');
+    text = vx::FormatFixed(value, decimals).c_str();
 
     // 2. The decimal separator of the user's settings.
     int integerEnd = text.Find('.');
@@ -254,7 +252,7 @@ short CVelSheet::bStringToTime(const CString& text, long col, long row)
     time.bStunde = static_cast<unsigned char>(hours);
     time.bMinute = static_cast<unsigned char>(minutes);
     time.bSekunde = static_cast<unsigned char>(seconds);
-    time.bReserve = 0;  // equal times of day stay equal however they were entered
+    time.bReserve = 0xFF;  // marks a typed time; comparisons look past it
     vSetTimeData(col, row, time);
     return 1;
 }

@@ -221,11 +221,17 @@ void CVelSheet::vSetMissing(long col, long row)
         });
     }
 
-    // 3. A fresh pool, made before the old one goes so that a failure changes nothing.
+    // 3. A fresh pool, made before the old one goes so that a failure changes
+    //    nothing. A pool that already has the fresh size is wiped in place.
     if (resetPool) {
-        CVelSheetBlock<char> freshPool;
-        freshPool.Allocate(static_cast<std::size_t>((poolBytes / kVelSheetPoolStep + 1) * kVelSheetPoolStep));
-        m_stringPool.Swap(freshPool);
+        const auto freshSize = static_cast<std::size_t>((poolBytes / kVelSheetPoolStep + 1) * kVelSheetPoolStep);
+        if (m_stringPool.Count() == freshSize && m_stringPool.Data() != nullptr) {
+            std::memset(m_stringPool.Data(), 0, freshSize);
+        } else {
+            CVelSheetBlock<char> freshPool;
+            freshPool.Allocate(freshSize);
+            m_stringPool.Swap(freshPool);
+        }
         m_lStringFill = 0;
     }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace vx
 {
@@ -81,9 +83,13 @@ bool ParseDouble(std::string_view text, double& value, std::size_t* consumed)
             *consumed = 0;
         return false;
     }
-    // Out of range: from_chars leaves the value alone; saturate like strtod.
-    if (result.ec == std::errc::result_out_of_range)
-        parsed = HUGE_VAL;
+    // Out of range: from_chars leaves the value alone. strtod in the "C"
+    // locale gives what strtod gives for the same digits: infinity for a
+    // number too large, zero or the nearest tiny value for one too small.
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::string digits(text.data() + at, result.ptr);
+        parsed = CLocale() != static_cast<locale_t>(nullptr) ? strtod_l(digits.c_str(), nullptr, CLocale()) : HUGE_VAL;
+    }
     value = negative ? -parsed : parsed;
     if (consumed)
         *consumed = static_cast<std::size_t>(result.ptr - text.data());

@@ -7,6 +7,7 @@
 
 #include "platform/core/CUserException.h"
 #include "platform/core/AfxExceptions.h"
+#include "platform/core/NumberText.h"
 #include "platform/sys/MessageBox.h"
 #include "platform/ui/DialogApi.h"
 #include "platform/ui/InputApi.h"
@@ -142,17 +143,18 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     if (pDX->m_bSaveAndValidate) {
         CString text = ControlText(control);
         text.Trim();
-        // Either separator is taken for the decimal point.
+        // Either separator is taken for the decimal point, whatever the
+        // process locale says.
         text.Replace(',', '.');
-        char* end = nullptr;
-        errno = 0;
-        const double parsed = std::strtod(text.GetString(), &end);
-        if (text.IsEmpty() || *end != '\0' || errno == ERANGE || !std::isfinite(parsed))
+        double parsed = 0.0;
+        std::size_t consumed = 0;
+        const bool read = vx::ParseDouble(text.GetString(), parsed, &consumed);
+        if (!read || consumed != static_cast<std::size_t>(text.GetLength()) || !std::isfinite(parsed))
             FailWith(pDX, kEnterNumber);
         value = parsed;
     } else {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.15g", value);
+        CString text;
+        text.Format("%.15g", value);
         ::SetWindowTextA(control, text);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/NumberText.h"
 #include "platform/xml/internal/XmlDocumentData.h"
 #include "platform/xml/internal/XmlEncoding.h"
 #include "platform/xml/internal/XmlLegacyOperators.h"
@@ -452,6 +453,9 @@ CXmlNodeList CXmlNode::Select(const char* query, const CXmlVariables* variables,
                                                 found.attribute());
         return XmlNodeAccess::Make(m_owner, context.treeOwner, found.node());
     };
+    // XPath reads and writes numbers through the C library ("1.5" in a
+    // query, number(), comparisons with numbers): always with a point.
+    const vx::ScopedCLocale cLocale;
     try {
         // The parser only looks the variables up; it takes them non-const.
         auto* set = variables ? const_cast<pugi::xpath_variable_set*>(&variables->Store().set) : nullptr;

@@ -176,6 +176,13 @@ TEST_F(DialogEditTest, PictureDataExchange)
     EXPECT_EQ(data, "987 ");
     DDX_VelPicText(&save, 201, data);
     EXPECT_EQ(data, "98-7 ");
+    // A stored text that the mask would not take from the keyboard is shown
+    // as it stands and flagged.
+    value = "9a-77";
+    DDX_VelPicText(&load, 201, value);
+    DDX_VelPicText(&save, 201, data);
+    EXPECT_EQ(data, "9a-77");
+    EXPECT_EQ(static_cast<CVelPicEdit*>(Item(201))->IsValid(), 0);
     // Not a picture edit: nothing happens.
     CString untouched = "x";
     DDX_VelPicData(&save, 203, untouched);

@@ -353,3 +353,77 @@ TEST_F(EditTest, CalculatorCommandActivatesAnOpenCalculatorWindow)
     calculator.DestroyWindow();
 }
 }
+
+namespace edittest
+{
+TEST_F(EditTest, TypingOverASelectionKeepsWhatMovedInWhateverTheMode)
+{
+    for (const int insert : {1, 0}) {
+        CVelEdit& edit = MakeEdit("99-99");
+        edit.SetInsertMode(insert);
+        edit.SetData("1234");
+        edit.SetSel(1, 4);   // "2-3"
+        sim::TypeText("9");
+        CString text;
+        edit.GetText(text);
+        EXPECT_EQ(text, "19-4 ") << "insert mode " << insert;
+        EXPECT_EQ(edit.GetCaret(), 3) << "insert mode " << insert;
+    }
+    CVelEdit::InsertMode(1);
+}
+
+TEST_F(EditTest, UndoFromTheMenuOrByMessageEndsTheTypingRun)
+{
+    const struct
+    {
+        const char* how;
+        UINT message;
+        WPARAM wParam;
+    } ways[] = {
+        {"EM_UNDO", EM_UNDO, 0},
+        {"WM_UNDO", WM_UNDO, 0},
+        {"menu command", WM_COMMAND, CVelEdit::IdUndo},
+    };
+    for (const auto& way : ways) {
+        CVelEdit& edit = MakeEdit("XXXXX");
+        sim::TypeText("ab");
+        edit.SendMessage(way.message, way.wParam, 0);
+        EXPECT_EQ(Data(1), "") << way.how;
+        edit.SetSel(0, 0);
+        sim::TypeText("c");
+        sim::KeyPress('Z', sim::Control);
+        EXPECT_EQ(Data(1), "") << way.how;
+    }
+}
+
+TEST_F(EditTest, ASelectionOfLiteralsOnlyIsLeftAloneSilently)
+{
+    const struct
+    {
+        const char* action;
+        UINT key;       // a key press, or 0 for the character below
+        char character;
+    } actions[] = {
+        {"Backspace", VK_BACK, 0},
+        {"Delete", VK_DELETE, 0},
+        {"typing into a full mask", 0, '5'},
+    };
+    for (const auto& action : actions) {
+        CVelEdit& edit = MakeEdit("99-99");
+        edit.SetData("1234");
+        edit.SetModify(0);
+        edit.SetSel(2, 3);   // the "-" alone
+        m_parent->m_notifications.clear();
+        if (action.key != 0)
+            sim::KeyPress(action.key);
+        else
+            sim::TypeText(std::string(1, action.character));
+        CString text;
+        edit.GetText(text);
+        EXPECT_EQ(text, "12-34") << action.action;
+        EXPECT_EQ(m_parent->Count(EN_CHANGE), 0) << action.action;
+        EXPECT_EQ(edit.GetModify(), 0) << action.action;
+        EXPECT_EQ(edit.SendMessage(EM_GETMODIFY), 0) << action.action;
+    }
+}
+}

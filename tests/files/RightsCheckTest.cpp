@@ -62,10 +62,22 @@ TEST(RightsCheckTest, ExistingTestFileOrLinkIsNeverOpened)
     EXPECT_EQ(filestest::ReadHostFile(victim), "unberuehrt");
     EXPECT_TRUE(filestest::HostIsLink(host + "/~veltest.tmp"));
 
+    // Nor is a directory of that name removed.
+    std::string folder = vxtest::MakeTempDir("ordner");
+    std::filesystem::create_directory(folder + "/~veltest.tmp");
+    EXPECT_EQ(CheckRights(WinPath(folder), &cause), 0x7E);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/~veltest.tmp"));
+}
+
+TEST(RightsCheckTest, AStaleTestFileFromAnEarlierRunDoesNotFailTheCheck)
+{
+    // A crash between creating and deleting the test file left it behind.
     std::string plain = vxtest::MakeTempDir("vorhanden");
-    filestest::WriteHostFile(plain + "/~veltest.tmp", "alt");
-    EXPECT_EQ(CheckRights(WinPath(plain), &cause), 0x7E);
-    EXPECT_EQ(filestest::ReadHostFile(plain + "/~veltest.tmp"), "alt");
+    filestest::WriteHostFile(plain + "/~veltest.tmp", "Hallo");
+    short cause = -1;
+    EXPECT_EQ(CheckRights(WinPath(plain), &cause), 0);
+    EXPECT_EQ(cause, 0);
+    EXPECT_EQ(filestest::EntryCount(plain), 0u);
 }
 
 TEST(RightsCheckTest, TooLongPathTouchesNothing)

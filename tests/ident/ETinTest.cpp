@@ -104,6 +104,75 @@ TEST(ETin, ComputesTheDescribedExamples)
     EXPECT_EQ(Calc("Mustermann", "Sascha", "19700101").Mid(4, 4), "SYAA");
 }
 
+// Known answers worked out by hand from the score tables, so that the check
+// letter is not only compared with itself. Sums of the thirteen scores (odd
+// positions by the first column, even by the second):
+//   ABCDEFGH04A01  1+1+5+3+9+5+15+7+1+4+1+0+0       =  52 -> 0  A
+//   BADCFEHG15L12  0+0+7+2+13+4+17+6+0+5+4+1+5      =  64 -> 12 M
+//   IJKLMNOP26F23  19+9+2+11+18+13+11+15+5+6+13+2+7 = 131 -> 1  B
+//   JILKNMPO37K30  21+8+4+10+20+12+3+14+7+7+2+3+1   = 112 -> 8  I
+//   QRSTUVWX48G17  6+17+12+19+16+21+22+23+9+8+15+1+17 = 186 -> 4 E
+//   RQTSVUXW59H26  8+16+14+18+10+20+23+22+13+9+17+2+15 = 187 -> 5 F
+//   YZYZZYZY80B19  24+25+24+25+25+24+25+24+19+0+0+1+21 = 237 -> 3 D
+// Together every letter stands once in an odd and once in an even place,
+// every digit likewise, and several month letters at place 11.
+TEST(ETin, CheckLetterKnownAnswersCoverEveryScore)
+{
+    const char* const known[] = {
+        "ABCDEFGH04A01A", "BADCFEHG15L12M", "IJKLMNOP26F23B", "JILKNMPO37K30I",
+        "QRSTUVWX48G17E", "RQTSVUXW59H26F", "YZYZZYZY80B19D",
+    };
+    CeTINcalc calc;
+    for (const char* etin : known) {
+        SCOPED_TRACE(etin);
+        CString message;
+        EXPECT_EQ(calc.CheckETIN(etin, message), 1) << message.GetString();
+        // Every other check letter is refused.
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (letter == etin[13])
+                continue;
+            CString wrong(etin);
+            wrong.SetAt(13, letter);
+            EXPECT_EQ(calc.CheckETIN(wrong, message), 0) << letter;
+            EXPECT_EQ(message, "Die Pr\xFC" "fziffer ist nicht korrekt.") << letter;
+        }
+    }
+}
+
+// Whole eTINs from names, each check letter worked out by hand as above:
+//   MREIMXAX70A01  18+17+9+8+18+23+1+23+17+0+1+0+0  = 135 -> 5  F
+//   EUAXJHNX85L31  9+20+1+23+21+7+20+23+19+5+4+3+0  = 155 -> 25 Z
+//   YLZEMXAX70A01  24+11+25+4+18+23+1+23+17+0+1+0+0 = 147 -> 17 R
+//   EUAXMXAX70A01  9+20+1+23+18+23+1+23+17+0+1+0+0  = 136 -> 6  G
+//   MLLRMXAX70A01  18+11+4+17+18+23+1+23+17+0+1+0+0 = 133 -> 3  D
+TEST(ETin, ComputesKnownAnswersAndLeavesDigitsOutOfTheNames)
+{
+    struct Case
+    {
+        const char* last;
+        const char* first;
+        const char* date;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Mustermann", "Max", "19700101", "MSTRMXAX70A01U"},
+        {"Aue", "Max", "19700101", "EUAXMXAX70A01G"},
+        {"Schulze", "Max", "19700101", "YLZEMXAX70A01R"},
+        {"Dr. von M\xFCller", "Max", "19700101", "MLLRMXAX70A01D"},
+        // Digits typed into a name are no name letters.
+        {"M4ier", "Max", "19700101", "MREIMXAX70A01F"},
+        {"Aue", "J0hn", "19851231", "EUAXJHNX85L31Z"},
+    };
+    CeTINcalc calc;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.last);
+        const CString etin = calc.CalcETIN(each.last, each.first, each.date);
+        EXPECT_EQ(etin, each.expected);
+        CString message;
+        EXPECT_EQ(calc.CheckETIN(etin, message), 1) << message.GetString();
+    }
+}
+
 TEST(ETin, OutOfRangeMonthAndDayFallBack)
 {
     struct Case
@@ -169,8 +238,8 @@ TEST(ETin, CheckGivesTheFirstReason)
 TEST(ETin, EveryComputedEtinPassesTheCheck)
 {
     const char* lastNames[] = {"Mustermann", "Aue", "Schulze", "\xD6zt\xFCrk", "Li", "", "Dr. von und zu Gutenberg",
-                               "Stra\xDF" "burger", "Oeio", "Xaver-Sch\xE4" "fer"};
-    const char* firstNames[] = {"Max", "", "Eva", "J\xFCrgen", "Anne-Sophie", "Schorsch"};
+                               "Stra\xDF" "burger", "Oeio", "Xaver-Sch\xE4" "fer", "M4ier", "1234"};
+    const char* firstNames[] = {"Max", "", "Eva", "J\xFCrgen", "Anne-Sophie", "Schorsch", "R2D2"};
     CeTINcalc calc;
     for (const char* last : lastNames) {
         for (const char* first : firstNames) {

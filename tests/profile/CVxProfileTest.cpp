@@ -66,21 +66,77 @@ TEST(CVxProfileTest, OwnsItsItemsButNotRemovedOnes)
     EXPECT_EQ(g_destroyed, 2);
 }
 
-TEST(CVxProfileTest, AddingTheSamePathReplacesAndDeletesTheOldItem)
+TEST(CVxProfileTest, AddingTheSamePathReplacesButKeepsTheOldItemUntilTheProfileGoes)
 {
     g_destroyed = 0;
     {
         CVxProfile profile("P");
-        profile.AddProfileItem(new CCountedItem("HKCU\\A\\Wert"));
+        auto* first = profile.AddProfileItem(new CCountedItem("HKCU\\A\\Wert"));
         auto* second = new CCountedItem("HKCU\\A\\Wert");
         profile.AddProfileItem(second);
-        EXPECT_EQ(g_destroyed, 1);
+        EXPECT_EQ(g_destroyed, 0);
         EXPECT_EQ(profile.GetCount(), 1);
         EXPECT_EQ(profile.GetProfileItem("HKCU\\A\\Wert"), second);
+        // The replaced item still works where it was.
+        EXPECT_EQ(first->GetProfile(), &profile);
+        EXPECT_STREQ(first->GetRegistryKeyPath(), "Software\\Velmora\\P\\A");
         profile.AddProfileItem(second); // again: nothing happens to it
-        EXPECT_EQ(g_destroyed, 1);
+        EXPECT_EQ(g_destroyed, 0);
+        // Entered again, the first one is a map entry once more, not twice owned.
+        profile.AddProfileItem(first);
+        EXPECT_EQ(profile.GetProfileItem("HKCU\\A\\Wert"), first);
     }
     EXPECT_EQ(g_destroyed, 2);
+}
+
+TEST(CVxProfileTest, ReadingALevelKeepsTheItemsACallerHolds)
+{
+    WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Stufe\\Druck", "Rand", "10");
+    WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Stufe\\Druck", "Kopf", "ja");
+    g_destroyed = 0;
+    {
+        CVxProfile profile("Stufe");
+        auto* held = static_cast<CVxProfileString*>(
+            profile.CreateProfileItem(RUNTIME_CLASS(CCountedItem), "HKCU\\Druck\\Rand", "", 0));
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(profile.ReadProfileLevel(RUNTIME_CLASS(CCountedItem), "HKCU\\Druck"), 1);
+        CVxProfileItem* firstRead = profile.GetProfileItem("HKCU\\Druck\\Kopf");
+        ASSERT_EQ(profile.ReadProfileLevel(RUNTIME_CLASS(CCountedItem), "HKCU\\Druck"), 1);
+        EXPECT_EQ(g_destroyed, 0);
+        // The held item and the first read's items are still whole objects.
+        ASSERT_EQ(held->Load(), 1);
+        EXPECT_STREQ(static_cast<const char*>(*held), "10");
+        EXPECT_EQ(firstRead->Load(), 1);
+        EXPECT_EQ(profile.GetCount(), 2);
+    }
+    // Nothing leaks: the two map entries and the three replaced items.
+    EXPECT_EQ(g_destroyed, 5);
+}
+
+TEST(CVxProfileTest, ARemovedItemKeepsItsPlaceInTheRegistry)
+{
+    auto* item = static_cast<CVxProfileString*>(nullptr);
+    {
+        CVxProfile profile("Prog");
+        item = static_cast<CVxProfileString*>(
+            profile.CreateProfileItem(RUNTIME_CLASS(CVxProfileString), "HKCU\\Fenster\\Titel", "", 0));
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(profile.RemoveProfileItem("HKCU\\Fenster\\Titel"), 1);
+        EXPECT_EQ(item->GetProfile(), nullptr);
+    }
+    // The profile is gone; the caller's item still names the same key.
+    EXPECT_STREQ(item->GetRegistryKeyPath(), "Software\\Velmora\\Prog\\Fenster");
+    *item = "Haupt";
+    ASSERT_EQ(item->Save(), 1);
+    CVxProfile again("Prog");
+    auto* check = static_cast<CVxProfileString*>(
+        again.CreateProfileItem(RUNTIME_CLASS(CVxProfileString), "HKCU\\Fenster\\Titel", "", 0));
+    ASSERT_EQ(check->Load(), 1);
+    EXPECT_STREQ(static_cast<const char*>(*check), "Haupt");
+    // Entered into another profile, the item follows that one.
+    CVxProfile other("Andere");
+    other.AddProfileItem(item);
+    EXPECT_STREQ(item->GetRegistryKeyPath(), "Software\\Velmora\\Andere\\Fenster");
 }
 
 TEST(CVxProfileTest, AnItemMovesBetweenProfilesWithoutDoubleDeletion)
@@ -221,15 +277,15 @@ TEST(CVxProfileExplorerTest, ListsInstalledApplications)
 {
     CVxProfileExplorer explorer;
     CVxProfileAppInfo info;
-    EXPECT_EQ(explorer.GetNextVxApp(&info), 0); // no key yet
+    EXPECT_EQ(explorer.GetFirstVxApp(&info), 0); // no key yet
+    EXPECT_EQ(explorer.GetNextVxApp(&info), 0);
 
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\FIBU", "Name", "Finanzbuchhaltung");
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\FIBU", "Exe", "fibu.exe");
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\LOHN", "Name", "Lohn");
     WriteText(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Installiert\\LOHN", "LDC", "7");
 
-    explorer.GetFirstVxApp(&info);
-    ASSERT_EQ(explorer.GetNextVxApp(&info), 1);
+    ASSERT_EQ(explorer.GetFirstVxApp(&info), 1);
     EXPECT_STREQ(info.m_strKeyName, "FIBU");
     EXPECT_STREQ(info.m_strName, "Finanzbuchhaltung");
     EXPECT_STREQ(info.m_strExe, "fibu.exe");
@@ -240,8 +296,7 @@ TEST(CVxProfileExplorerTest, ListsInstalledApplications)
     EXPECT_STREQ(info.m_strLDC, "7");
     EXPECT_EQ(explorer.GetNextVxApp(&info), 0);
 
-    explorer.GetFirstVxApp(&info);
-    ASSERT_EQ(explorer.GetNextVxApp(&info), 1);
+    ASSERT_EQ(explorer.GetFirstVxApp(&info), 1); // starts again
     EXPECT_STREQ(info.m_strKeyName, "FIBU");
     CVxProfileAppInfo copy = info;
     EXPECT_STREQ(copy.m_strName, "Finanzbuchhaltung");

@@ -233,3 +233,39 @@ TEST_F(CallbackSheet, SwitchingOffReturnsToAPlainTable)
     EXPECT_EQ(Value(5), 55);
     EXPECT_TRUE(Raises<CInvalidArgException>([&] { sheet.vSetLongData(1, 6, 1); }));
 }
+
+// Nothing from the first exposed row on ends the table there for now, but the
+// total stays open: rows the owner gets later are still asked for.
+TEST_F(CallbackSheet, AnEmptyForwardLoadLeavesTheTotalOpen)
+{
+    owner.rows = 1000;
+    sheet.vSetCallbackMode(Fill, -1, 200);
+    EXPECT_EQ(Value(5000), -1);
+    EXPECT_EQ(LastRequest(), std::make_pair(4901L, 5100L));
+    EXPECT_EQ(sheet.lGetTotalRows(), 4900);
+
+    owner.rows = 6000;
+    const std::size_t requests = owner.requests.size();
+    EXPECT_EQ(Value(5500), 5500);
+    EXPECT_GT(owner.requests.size(), requests);
+}
+
+TEST_F(CallbackSheet, AutoHeightsFollowTheWindowOffset)
+{
+    owner.rows = 1000;
+    sheet.vSetStringFormat(2, -2, 10, 1);
+    sheet.vSetCallbackMode(Fill, -1, 20);
+    EXPECT_EQ(Value(500), 500);  // the window moved: row 500 is loaded far below 500
+    const long loaded = sheet.lCalcIndex(0, 500) / (sheet.lGetMaxCol() + 1);
+    ASSERT_GE(loaded, 1);
+    ASSERT_LE(loaded, 20);
+    sheet.GetRowData(loaded).lAutoHeight = 33;
+    sheet.GetRowData(loaded).nHeightPixels = 12;
+    sheet.vSetStringData(2, 500, "lang");
+    EXPECT_EQ(sheet.GetRowData(loaded).nHeightPixels, 33);
+    EXPECT_EQ(sheet.GetRowData(loaded).nHeightTenths, -1);
+    // A table row outside the window has nothing loaded to recalculate.
+    const std::size_t requests = owner.requests.size();
+    sheet.vRecalcAutoHeight(5);
+    EXPECT_EQ(owner.requests.size(), requests);
+}

@@ -173,6 +173,20 @@ TEST(SheetSize, DeletingRowsAndColumnsClosesTheGap)
     EXPECT_EQ(sheet.lGetMaxRow(), 3);
 }
 
+TEST(SheetSize, TheOldColumnCountChangesOnlyWithTheColumns)
+{
+    TestSheet sheet;
+    sheet.vSetMaxColRow(3, 4);
+    sheet.vSetMaxCol(5);     // old stride 4
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 4 * 2 + 1);
+    sheet.vSetMaxRow(10);    // rows only: the old stride stays
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 4 * 2 + 1);
+    sheet.vDeleteRows(1, 2);
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 4 * 2 + 1);
+    sheet.vDeleteCols(1, 1); // old stride 6
+    EXPECT_EQ(sheet.lCalcOldIndex(1, 2), 6 * 2 + 1);
+}
+
 TEST(SheetSize, ClearRemovesTheRowsLastSet)
 {
     TestSheet sheet;
@@ -217,6 +231,62 @@ TEST(SheetMemory, AFailedResizeKeepsSizesAndCells)
     EXPECT_EQ(Text(sheet, 2, 10), "210");
     sheet.vSetMaxRow(20);
     EXPECT_EQ(Text(sheet, 2, 10), "210");
+}
+
+// The test ceiling stands for memory running out: it makes growth fail, never
+// a block that gets smaller, so deleting goes on working under it.
+TEST(SheetMemory, DeletingUnderAMemoryCeilingStillClosesTheGap)
+{
+    TestSheet sheet;
+    sheet.vSetMaxColRow(3, 2000);
+    for (long row = 1; row <= 2000; ++row)
+        sheet.vSetLongData(-2, row, row);
+    sheet.vSetLongData(3, 20, -20);
+    {
+        MemoryCeiling ceiling(16 * 1024);
+        sheet.vDeleteRows(10, 5);
+        sheet.vDeleteCols(1, 1);
+        EXPECT_TRUE(Raises<CMemoryException>([&] { sheet.vInsertRows(1, 1000); }));
+    }
+    EXPECT_EQ(sheet.lGetMaxRow(), 1995);
+    EXPECT_EQ(sheet.lGetMaxCol(), 2);
+    EXPECT_EQ(Text(sheet, 1, 9), "9");
+    EXPECT_EQ(Text(sheet, 1, 10), "15");
+    EXPECT_EQ(Text(sheet, 2, 15), "-20");
+    EXPECT_EQ(Text(sheet, 2, 1995), "2000");
+}
+
+TEST(SheetMemory, AResetThatRunsOutOfMemoryLeavesTheGridAsItWas)
+{
+    static long filled = 0;
+    TestSheet sheet;
+    sheet.vSetMaxColRow(2, 1);
+    sheet.vSetCallbackMode(
+        [](CVelSheet* grid, long first, long last) -> long {
+            for (long row = first; row <= last; ++row)
+                grid->vSetLongData(1, row, row);
+            filled = last;
+            return last;
+        },
+        -1, 50);
+    long value = 0;
+    ASSERT_EQ(sheet.bGetLongData(1, 400, value), 1);
+    {
+        // Smaller than a fresh string pool: the reset cannot start over.
+        MemoryCeiling ceiling(4 * 1024);
+        EXPECT_TRUE(Raises<CMemoryException>([&] { sheet.vResetAll(); }));
+    }
+    EXPECT_TRUE(sheet.bIsCallbackMode());
+    EXPECT_EQ(sheet.lGetMaxCol(), 2);
+    EXPECT_EQ(sheet.lGetMaxRow(), 50);
+    ASSERT_EQ(sheet.bGetLongData(1, 400, value), 1);
+    EXPECT_EQ(value, 400);
+    // Still loading from the owner.
+    ASSERT_EQ(sheet.bGetLongData(1, 900, value), 1);
+    EXPECT_EQ(filled, 925);
+    sheet.vResetAll();
+    EXPECT_FALSE(sheet.bIsCallbackMode());
+    EXPECT_EQ(sheet.lGetMaxRow(), 1);
 }
 
 TEST(SheetMemory, APoolThatCannotGrowLeavesFormatsAndRowsAsTheyWere)

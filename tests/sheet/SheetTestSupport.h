@@ -14,7 +14,9 @@ class TestSheet : public CVelSheet
 public:
     using CVelSheet::bStringToData;
     using CVelSheet::iCellCompare;
+    using CVelSheet::GetRowData;
     using CVelSheet::lCalcIndex;
+    using CVelSheet::lCalcOldIndex;
     using CVelSheet::lGetStringArrayFill;
     using CVelSheet::lGetStringArraySize;
     using CVelSheet::m_lCursorRow;

@@ -168,14 +168,21 @@ TEST_F(TextSheet, TimeCellsTakeUpToThreeParts)
         EXPECT_EQ(time.bStunde, c.hours) << c.text;
         EXPECT_EQ(time.bMinute, c.minutes) << c.text;
         EXPECT_EQ(time.bSekunde, c.seconds) << c.text;
+        // A typed time marks its spare byte; a rejected text left the value alone.
+        EXPECT_EQ(time.bReserve, c.accepted ? 0xFF : 0) << c.text;
     }
-    // A typed time compares equal to the same time set as a value.
+    // A typed time compares equal to the same time set as a value, and the
+    // spare byte does not order times either.
     sheet.bStringToData("8:05", 4, 1);
     VX_TIME set;
     set.bStunde = 8;
     set.bMinute = 5;
     sheet.vSetTimeData(4, 2, set);
     EXPECT_EQ(sheet.iCellCompare(4, sheet.pGetCellData(4, 1), sheet.pGetCellData(4, 2), 1), 0);
+    EXPECT_EQ(sheet.iCellCompare(4, sheet.pGetCellData(4, 2), sheet.pGetCellData(4, 1), 0), 0);
+    set.bMinute = 6;
+    sheet.vSetTimeData(4, 2, set);
+    EXPECT_EQ(sheet.iCellCompare(4, sheet.pGetCellData(4, 1), sheet.pGetCellData(4, 2), 1), -1);
 }
 
 TEST_F(TextSheet, EmptyTextEmptiesAndOtherKindsAcceptWithoutStoring)

@@ -7,7 +7,9 @@
 //   MENU 16120 @menus/edit.menu
 // Blank lines and lines starting with '#' are skipped. Texts are stored in code
 // page 1252. Usage: vxrc <symbol> <output.cpp> <manifest>...
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -34,6 +36,16 @@ struct Binary
     std::exit(1);
 }
 
+// A resource number: decimal digits only, at most 65535.
+unsigned ParseId(const std::string& key, const std::string& where)
+{
+    unsigned value = 0;
+    const auto read = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (key.empty() || read.ec != std::errc() || read.ptr != key.data() + key.size() || value > 65535)
+        Fail(where, "\"" + key + "\" is no resource number (0 to 65535)");
+    return value;
+}
+
 std::string ParseQuoted(const std::string& line, std::size_t pos, const std::string& where)
 {
     if (pos >= line.size() || line[pos] != '"')
@@ -55,8 +67,13 @@ std::string ParseQuoted(const std::string& line, std::size_t pos, const std::str
         case 'r': out += '\r'; break;
         case '0': out += '\0'; break;
         case 'x': {
-            std::string hex = line.substr(i + 1, 2);
-            out += static_cast<char>(std::stoi(hex, nullptr, 16));
+            unsigned value = 0;
+            const char* begin = line.data() + i + 1;
+            const char* end = line.data() + std::min(line.size(), i + 3);
+            const auto read = std::from_chars(begin, end, value, 16);
+            if (read.ec != std::errc() || read.ptr != end || end - begin != 2)
+                Fail(where, "\\x needs two hexadecimal digits");
+            out += static_cast<char>(value);
             i += 2;
             break;
         }
@@ -128,7 +145,7 @@ int main(int argc, char** argv)
             std::size_t rest = line.find(key, p + type.size()) + key.size();
             rest = line.find_first_not_of(" \t", rest);
             if (type == "STRING") {
-                const unsigned id = static_cast<unsigned>(std::stoul(key));
+                const unsigned id = ParseId(key, where);
                 if (strings.count(id))
                     Fail(where, "string " + key + " defined twice");
                 strings[id] = vx::cp1252::FromUtf8(ParseQuoted(line, rest, where));
@@ -137,7 +154,7 @@ int main(int argc, char** argv)
             Binary b;
             b.type = type;
             if (std::isdigit(static_cast<unsigned char>(key[0])))
-                b.id = static_cast<unsigned>(std::stoul(key));
+                b.id = ParseId(key, where);
             else
                 b.name = key;
             if (rest == std::string::npos)

@@ -250,6 +250,43 @@ TEST_F(DialogTest, DataExchangeLoadsSavesAndRefusesBadInput)
     EXPECT_EQ(dialog.m_name, CString("Schmidt"));
 }
 
+// An amount in an edit: shown with a point and read with a point or a comma,
+// whatever the process locale (the suite also runs under a German one).
+TEST_F(DialogTest, DataExchangeOfDoublesIgnoresTheProcessLocale)
+{
+    struct CAmountDialog : CDialog
+    {
+        double m_amount = 1234.5;
+        CAmountDialog() { SetTemplate(TestTemplate()); }
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kCount, m_amount); }
+    } dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(TestTemplate(), nullptr));
+    CString text;
+    dialog.GetDlgItemText(kCount, text);
+    EXPECT_EQ(text, CString("1234.5"));
+
+    const struct
+    {
+        const char* typed;
+        bool accepted;
+        double value;
+    } cases[] = {
+        {"19,75", true, 19.75}, {" 2.5 ", true, 2.5}, {"-0.125", true, -0.125}, {"1e3", true, 1000},
+        {"1.2.3", false, 0}, {"12,5x", false, 0}, {"", false, 0}, {"1e999", false, 0},
+    };
+    vx::ScopedMessageBoxRecorder boxes(IDOK);
+    for (const auto& c : cases) {
+        dialog.m_amount = 7;
+        dialog.SetDlgItemText(kCount, c.typed);
+        EXPECT_EQ(dialog.UpdateData(TRUE) != FALSE, c.accepted) << c.typed;
+        EXPECT_EQ(dialog.m_amount, c.accepted ? c.value : 7) << c.typed;
+    }
+    dialog.m_amount = 0.1;
+    dialog.UpdateData(FALSE);
+    dialog.GetDlgItemText(kCount, text);
+    EXPECT_EQ(text, CString("0.1"));
+}
+
 TEST_F(DialogTest, OkWithBadInputKeepsTheDialogOpen)
 {
     CTestDialog dialog;

@@ -52,6 +52,10 @@ TEST_F(XmlSelection, FilterQueriesOfTheGrid)
         {"/Data/Rows/Row[ Index = 2 ]", {"2"}},
         {"/Data/Rows/Row[ Col1 = 'M\xFCller' ]", {"1"}},
         {"//Row[Col1 = \"O'Brien\"]", {"2"}},
+        // Amounts with a decimal point, whatever the process locale.
+        {"/Data/Rows/Row[ Col2 > 99.25 and Col2 < 99.75 ]", {"1"}},
+        {"/Data/Rows/Row[ Col2 * 2 = 199 ]", {"1"}},
+        {"/Data/Rows/Row[ string(Col2 div 4) = '24.875' ]", {"1"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.query);
