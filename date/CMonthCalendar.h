@@ -68,6 +68,9 @@ public:
     CDate GetMinDate() const { return m_minDate; }
     CDate GetMaxDate() const { return m_maxDate; }
     const CMonthCalendarLayout& Layout() const { return m_layout; }
+    // The week number shown in a row of a month block (ISO weeks, as
+    // CDate::Kalenderwoche gives them); 0 for a row without days.
+    int WeekNumberAt(int month, int row) const;
     // The title part under a point, refined into month name and year.
     UINT HitTest(POINT point, CDate* date = nullptr);
     // The year edit of the title is open.
@@ -191,6 +194,7 @@ private:
     // Month buttons: -1 previous, +1 next, 0 none pressed.
     int m_nRepeatDirection = 0;
     bool m_bDaySelecting = false;       // the button went down on a day
+    CDate m_viewAtPress;                // the first month shown when the button went down
 
     // Colours (MCSC_ slots) and the dark line colour.
     COLORREF m_clrBackground = 0;

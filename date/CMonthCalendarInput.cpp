@@ -105,6 +105,9 @@ void CMonthCalendar::OnLButtonDown(UINT, CPoint point)
         return;
     }
     if (IsDateCell(part)) {
+        // A neighbouring day scrolls its month in; the cells under the pointer
+        // then show other days, so the press stays on the one chosen.
+        m_viewAtPress = m_layout.FirstMonth();
         m_bDaySelecting = true;
         SetCapture();
         Select(date);
@@ -135,7 +138,8 @@ void CMonthCalendar::OnMouseMove(UINT, CPoint point)
         InvalidateButtons();
     }
     // Dragging over the days moves the selection along.
-    if (m_bDaySelecting && ::GetCapture() == m_hWnd && IsDateCell(part) && date != m_selection)
+    if (m_bDaySelecting && ::GetCapture() == m_hWnd && IsDateCell(part) && date != m_selection &&
+        m_layout.FirstMonth() == m_viewAtPress)
         Select(date);
 }
 
@@ -165,7 +169,7 @@ void CMonthCalendar::OnLButtonUp(UINT, CPoint point)
     CDate date;
     if (!IsDateCell(HitTest(point, &date)))
         return;
-    if (date != m_selection)
+    if (date != m_selection && m_layout.FirstMonth() == m_viewAtPress)
         Select(date);
     Notify(MCN_SELECT);
 }

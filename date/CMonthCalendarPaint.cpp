@@ -239,7 +239,7 @@ void CMonthCalendar::DrawMonth(CDC& dc, int month)
             DrawDay(dc, month, row, column);
 }
 
-void CMonthCalendar::DrawWeekNumber(CDC& dc, int month, int row)
+int CMonthCalendar::WeekNumberAt(int month, int row) const
 {
     // The week of the row's Monday (ISO weeks run Monday to Sunday); only rows
     // that show days get one.
@@ -251,10 +251,16 @@ void CMonthCalendar::DrawWeekNumber(CDC& dc, int month, int row)
             monday = column;
     }
     const CDate date = m_layout.DateAt(month, row, monday);
-    if (!shows || !date.IstGueltig())
+    return shows && date.IstGueltig() ? date.Kalenderwoche() : 0;
+}
+
+void CMonthCalendar::DrawWeekNumber(CDC& dc, int month, int row)
+{
+    const int week = WeekNumberAt(month, row);
+    if (week == 0)
         return;
     CString number;
-    number.Format("%d", date.Kalenderwoche());
+    number.Format("%d", week);
     CRect cell = m_layout.WeekNumberRect(month, row);
     cell.right -= 2;
     dc.SetTextColor(m_clrTitleBk);

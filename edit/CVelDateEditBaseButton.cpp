@@ -66,21 +66,20 @@ void CVelDateEditBase::DrawButton(CDC& dc)
     CRect edge = button;
     dc.DrawEdge(&edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
-    // A small calendar sheet: a frame, a coloured top band, two rows of days.
-    const int size = std::max(6, std::min(button.Width(), button.Height()) - 8);
+    // A small calendar sheet: a frame, a coloured top band, rows of days as dots.
+    const int size = std::clamp(std::min(button.Width(), button.Height()) - 6, 7, 14);
     const int offset = pressed ? 1 : 0;
-    const CRect sheet(button.CenterPoint().x - size / 2 + offset, button.CenterPoint().y - size / 2 + offset,
-                      button.CenterPoint().x - size / 2 + size + offset, button.CenterPoint().y - size / 2 + size + offset);
+    const int left = button.left + (button.Width() - size) / 2 + offset;
+    const int top = button.top + (button.Height() - size) / 2 + offset;
+    const CRect sheet(left, top, left + size, top + size);
     const COLORREF ink = ::GetSysColor(usable ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     dc.FillSolidRect(&sheet, ::GetSysColor(COLOR_WINDOW));
     dc.Draw3dRect(&sheet, ink, ink);
-    dc.FillSolidRect(sheet.left, sheet.top, sheet.Width(), std::max(2, size / 4),
-                     usable ? ::GetSysColor(COLOR_ACTIVECAPTION) : ink);
-    const int cell = std::max(2, (sheet.Width() - 2) / 4);
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column)
-            dc.FillSolidRect(sheet.left + 2 + column * cell, sheet.top + size / 4 + 2 + row * cell, std::max(1, cell / 2),
-                             std::max(1, cell / 2), ink);
+    const int band = std::max(2, size / 5);
+    dc.FillSolidRect(sheet.left + 1, sheet.top + 1, size - 2, band, usable ? ::GetSysColor(COLOR_ACTIVECAPTION) : ink);
+    for (int y = sheet.top + band + 2; y < sheet.bottom - 2; y += 2)
+        for (int x = sheet.left + 2; x < sheet.right - 2; x += 2)
+            dc.SetPixelV(x, y, ink);
 }
 
 LRESULT CVelDateEditBase::OnNcHitTest(CPoint point)
