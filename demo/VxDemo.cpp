@@ -415,6 +415,9 @@ int main(int argc, char** argv)
         editPage.ShowWindow(SW_SHOW);
         DemoEditPage(&editPage, nullptr);
         ok = screens.Add(editPage.m_hWnd, "eingabefelder.png") && ok;
+        if (capture)
+            ok = screens.Report(screens.PathOf("kalender.png"),
+                                DemoCalendarPicture(&editPage, screens.PathOf("kalender.png").c_str())) && ok;
     } else {
         std::fprintf(stderr, "vxdemo: die Seite der Eingabefelder konnte nicht erstellt werden\n");
         ok = false;

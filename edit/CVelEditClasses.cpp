@@ -1,6 +1,8 @@
 #include <cstdlib>
 
+#include "edit/CVelDateExport.h"
 #include "edit/CVelEdit.h"
+#include "edit/CVelGebDateExport.h"
 #include "edit/CVelPicEdit.h"
 #include "edit/EditClassFactory.h"
 #include "frame/ClassRegistration.h"
@@ -48,6 +50,10 @@ CVelEdit* MakeControl(int type)
         edit = family->factory();
     else if (type == CVelEdit::TypePicture)
         edit = new CVelPicExport;
+    else if (type == CVelEdit::TypeDate)
+        edit = new CVelDateExport;
+    else if (type == CVelEdit::TypeBirthDate)
+        edit = new CVelGebDateExport;
     else
         edit = new CVelEdit;   // a family whose control is not linked in: the plain mask edit
     edit->m_nType = type;

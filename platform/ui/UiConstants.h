@@ -864,6 +864,59 @@
 #define UDM_SETBASE    (WM_USER + 109)
 #define UDM_GETBASE    (WM_USER + 110)
 
+// Month calendar: styles, messages, colour slots, range flags, hit codes and
+// notifications (WM_NOTIFY with NMSELCHANGE).
+#define MCS_DAYSTATE        0x0001
+#define MCS_MULTISELECT     0x0002
+#define MCS_WEEKNUMBERS     0x0004
+#define MCS_NOTODAYCIRCLE   0x0008
+#define MCS_NOTODAY         0x0010
+#define MCM_FIRST           0x1000
+#define MCM_GETCURSEL       (MCM_FIRST + 1)
+#define MCM_SETCURSEL       (MCM_FIRST + 2)
+#define MCM_GETMINREQRECT   (MCM_FIRST + 9)
+#define MCM_SETCOLOR        (MCM_FIRST + 10)
+#define MCM_GETCOLOR        (MCM_FIRST + 11)
+#define MCM_SETTODAY        (MCM_FIRST + 12)
+#define MCM_GETTODAY        (MCM_FIRST + 13)
+#define MCM_HITTEST         (MCM_FIRST + 14)
+#define MCM_SETFIRSTDAYOFWEEK (MCM_FIRST + 15)
+#define MCM_GETFIRSTDAYOFWEEK (MCM_FIRST + 16)
+#define MCM_GETRANGE        (MCM_FIRST + 17)
+#define MCM_SETRANGE        (MCM_FIRST + 18)
+#define MCM_GETMAXTODAYWIDTH (MCM_FIRST + 21)
+#define MCSC_BACKGROUND     0
+#define MCSC_TEXT           1
+#define MCSC_TITLEBK        2
+#define MCSC_TITLETEXT      3
+#define MCSC_MONTHBK        4
+#define MCSC_TRAILINGTEXT   5
+#define GDTR_MIN            0x0001
+#define GDTR_MAX            0x0002
+#define GDT_ERROR           (-1)
+#define GDT_VALID           0
+#define GDT_NONE            1
+#define MCHT_NOWHERE        0x00000000
+#define MCHT_TITLE          0x00010000
+#define MCHT_CALENDAR       0x00020000
+#define MCHT_TODAYLINK      0x00030000
+#define MCHT_NEXT           0x01000000
+#define MCHT_PREV           0x02000000
+#define MCHT_TITLEBK        MCHT_TITLE
+#define MCHT_TITLEMONTH     (MCHT_TITLE | 0x0001)
+#define MCHT_TITLEYEAR      (MCHT_TITLE | 0x0002)
+#define MCHT_TITLEBTNNEXT   (MCHT_TITLE | MCHT_NEXT | 0x0003)
+#define MCHT_TITLEBTNPREV   (MCHT_TITLE | MCHT_PREV | 0x0003)
+#define MCHT_CALENDARBK     MCHT_CALENDAR
+#define MCHT_CALENDARDATE   (MCHT_CALENDAR | 0x0001)
+#define MCHT_CALENDARDATENEXT (MCHT_CALENDARDATE | MCHT_NEXT)
+#define MCHT_CALENDARDATEPREV (MCHT_CALENDARDATE | MCHT_PREV)
+#define MCHT_CALENDARDAY    (MCHT_CALENDAR | 0x0002)
+#define MCHT_CALENDARWEEKNUM (MCHT_CALENDAR | 0x0003)
+#define MCN_FIRST           (0U - 746)
+#define MCN_SELECT          (MCN_FIRST)
+#define MCN_SELCHANGE       (MCN_FIRST - 3)
+
 #define SB_SETTEXTA    (WM_USER + 1)
 #define SB_GETTEXTA    (WM_USER + 2)
 #define SB_GETTEXTLENGTHA (WM_USER + 3)

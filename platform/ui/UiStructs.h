@@ -88,6 +88,26 @@ struct NMUPDOWN
 };
 typedef NMUPDOWN* LPNMUPDOWN;
 
+// The month calendar's selection notifications: the chosen date in
+// stSelStart (stSelEnd is zero for a single selection).
+struct NMSELCHANGE
+{
+    NMHDR nmhdr;
+    SYSTEMTIME stSelStart;
+    SYSTEMTIME stSelEnd;
+};
+typedef NMSELCHANGE* LPNMSELCHANGE;
+
+// MCM_HITTEST: the point in, the part (MCHT_) and the date under it out.
+struct MCHITTESTINFO
+{
+    UINT cbSize;
+    POINT pt;
+    UINT uHit;
+    SYSTEMTIME st;
+};
+typedef MCHITTESTINFO* PMCHITTESTINFO;
+
 struct UDACCEL
 {
     UINT nSec;   // seconds the button is held before this step applies
