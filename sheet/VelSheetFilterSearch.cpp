@@ -341,6 +341,16 @@ void CVelSheet::vLoadFilterCell(long col, long row, const CString& text, const C
     const VSS_CELLDATA* cell = pGetCellData(col, row);
     if (cell == nullptr)
         return;
+    const CString exact = element.getAttribute("Value");
+    if (cell->nType == VSS_TYPE_CHECK) {
+        // "X" checked, nothing unchecked, else the value that goes along.
+        long value = text == "X" ? 1 : 0;
+        if (exact == "-" || (!exact.IsEmpty() && !vx::ParseLong(exact.View(), value)))
+            vSetMissing(col, row);
+        else
+            vSetCheckData(col, row, static_cast<short>(value));
+        return;
+    }
     if (text.IsEmpty()) {
         vSetMissing(col, row);
         return;
@@ -358,7 +368,6 @@ void CVelSheet::vLoadFilterCell(long col, long row, const CString& text, const C
             vSetMissing(col, row);
         return;
     case VSS_TYPE_DOUBLE: {
-        const CString exact = element.getAttribute("Value");
         if (vx::ParseDouble((exact.IsEmpty() ? text : exact).View(), amount))
             vSetDoubleData(col, row, amount);
         else
@@ -388,11 +397,8 @@ void CVelSheet::vLoadFilterCell(long col, long row, const CString& text, const C
         return;
     }
     case VSS_TYPE_LIST:
-        if (vx::ParseLong(element.getAttribute("Value").View(), number))
+        if (vx::ParseLong(exact.View(), number))
             vSetListData(col, row, number);
-        return;
-    case VSS_TYPE_CHECK:
-        vSetCheckData(col, row, text == "X" ? 1 : 0);
         return;
     case VSS_TYPE_TIME: {
         const bool negative = text.Left(1) == "-";

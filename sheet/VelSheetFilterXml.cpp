@@ -18,6 +18,26 @@ CString Number(long value)
     text.Format("%ld", value);
     return text;
 }
+
+// The text of an amount has two decimals, that of a list cell is its item's
+// text and that of a check cell "X" or nothing; where that does not tell the
+// value, the exact value goes along (a check cell without value: "-"), so
+// that a found row shows what it showed before.
+CString ExactValue(const VSS_CELLDATA& cell)
+{
+    switch (cell.nType) {
+    case VSS_TYPE_DOUBLE:
+        return !cell.bMissing && cell.nLen > 2 ? CString(vx::FormatShortest(cell.uValue.dValue).c_str()) : CString();
+    case VSS_TYPE_LIST:
+        return !cell.bMissing ? Number(cell.uValue.lValue) : CString();
+    case VSS_TYPE_CHECK:
+        if (cell.bMissing)
+            return "-";
+        return cell.uValue.nCheck == 0 || cell.uValue.nCheck == 1 ? CString() : Number(cell.uValue.nCheck);
+    default:
+        return CString();
+    }
+}
 }
 
 void CVelSheet::CreateFilterXml(const char* title)
@@ -94,15 +114,11 @@ void CVelSheet::vWriteFilterRow(CXmlElement& rows, long row, const std::vector<C
         vCellXmlText(col, row, text, type);
         const CString& name = names[static_cast<std::size_t>(col)];
         const VSS_CELLDATA* cell = pGetCellData(col, row);
-        // The text of an amount has two decimals and that of a list cell is
-        // its item's text; the exact value goes along so that a found row
-        // shows what it showed before.
-        if (cell != nullptr && !cell->bMissing && cell->nType == VSS_TYPE_DOUBLE && cell->nLen > 2)
-            element.appendElement(name, text).setAttribute("Value", vx::FormatShortest(cell->uValue.dValue).c_str());
-        else if (cell != nullptr && !cell->bMissing && cell->nType == VSS_TYPE_LIST)
-            element.appendElement(name, text).setAttribute("Value", Number(cell->uValue.lValue));
-        else
+        const CString exact = cell != nullptr ? ExactValue(*cell) : CString();
+        if (exact.IsEmpty())
             element.appendTextElement(name, text);
+        else
+            element.appendElement(name, text).setAttribute("Value", exact);
     }
     CXmlElement index = element.appendElement(kVelSheetIndexField, Number(row));
     const long userData = lGetRowUserData(row);
