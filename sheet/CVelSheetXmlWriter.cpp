@@ -1,6 +1,17 @@
 #include "sheet/CVelSheetXmlWriter.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/gfx/Gdi.h"
+
+namespace
+{
+CString Unsigned(unsigned long value)
+{
+    CString text;
+    text.Format("%lu", value);
+    return text;
+}
+}
 
 CXmlElement CVelSheetXmlWriter::CreateSkeleton(CXmlDocument& document, const char* title, const CString& styleSheet)
 {
@@ -23,6 +34,20 @@ CXmlElement CVelSheetXmlWriter::CreateSkeleton(CXmlDocument& document, const cha
     root.setAttribute("xml:space", "preserve");
     root.setAttribute("xmlns:dt", "urn:schemas-microsoft-com:datatypes");
     return root;
+}
+
+CXmlElement CVelSheetXmlWriter::AppendDescription(CXmlElement& root, const char* title, const Look& look)
+{
+    CXmlElement description = root.appendElement("Description");
+    AppendTyped(description, "Title", title, "string");
+    AppendTyped(description, "FontName", look.fontName, "string");
+    AppendTyped(description, "FontSize", Unsigned(static_cast<unsigned long>(look.fontSize)), "string");
+    AppendTyped(description, "Hatched", look.hatched ? "1" : "0", "i4");
+    AppendTyped(description, "ColorBkGnd1", Unsigned(look.back[0]), "i4");
+    AppendTyped(description, "ColorText1", Unsigned(look.text[0]), "i4");
+    AppendTyped(description, "ColorBkGnd2", Unsigned(look.back[1]), "i4");
+    AppendTyped(description, "ColorText2", Unsigned(look.text[1]), "i4");
+    return description;
 }
 
 CXmlElement CVelSheetXmlWriter::AppendTyped(CXmlElement& parent, const char* name, const CString& text,
@@ -52,4 +77,18 @@ const char* CVelSheetXmlWriter::AlignName(unsigned alignment)
     case 3: return "Right";
     default: return "Left";
     }
+}
+
+double CVelSheetXmlWriter::AverageCharWidth(HFONT font)
+{
+    constexpr double kFallback = 7.0;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (dc == nullptr)
+        return kFallback;
+    const HGDIOBJ old = SelectObject(dc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICA metrics{};
+    const BOOL measured = GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return measured && metrics.tmAveCharWidth > 0 ? metrics.tmAveCharWidth : kFallback;
 }

@@ -20,6 +20,18 @@ public:
     // (a "Title" attribute only for a title given). Null when an instruction
     // cannot be made (a stylesheet reference holding "?>").
     static CXmlElement CreateSkeleton(CXmlDocument& document, const char* title, const CString& styleSheet);
+    // What a reader of the document may copy of the look: the font, and the
+    // background and text colours of odd and even rows (`hatched` when they
+    // alternate).
+    struct Look
+    {
+        CString fontName;
+        long fontSize = 0;
+        BOOL hatched = FALSE;
+        COLORREF back[2] = {0, 0};
+        COLORREF text[2] = {0, 0};
+    };
+    static CXmlElement AppendDescription(CXmlElement& root, const char* title, const Look& look);
     // A child element with a text, typed with dt:dt.
     static CXmlElement AppendTyped(CXmlElement& parent, const char* name, const CString& text, const char* type);
     // A Field of the export document.
@@ -27,4 +39,7 @@ public:
                                          const char* type, double width, const char* align);
     // "Left", "Center" or "Right" for the alignments 1, 2, 3 (low four bits).
     static const char* AlignName(unsigned alignment);
+    // The width of an average character of a font, in pixels: widths are
+    // written in characters.
+    static double AverageCharWidth(HFONT font);
 };

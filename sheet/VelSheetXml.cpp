@@ -8,27 +8,12 @@
 
 #include "platform/core/AfxExceptions.h"
 #include "platform/core/NumberText.h"
-#include "platform/gfx/Gdi.h"
 #include "platform/gfx/SysColors.h"
 #include "sheet/CVelSheetXmlWriter.h"
 #include "sheet/VelSheetInternal.h"
 
 namespace
 {
-// The width of an average character of a font, in pixels.
-double AverageCharWidth(HFONT font)
-{
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (dc == nullptr)
-        return 7.0;
-    const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICA metrics{};
-    const BOOL measured = GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return measured && metrics.tmAveCharWidth > 0 ? metrics.tmAveCharWidth : 7.0;
-}
-
 CString ColumnName(long col)
 {
     CString name;
@@ -151,27 +136,15 @@ short CVelSheet::InitXML(const char* title)
     m_pXmlDoc = std::move(document);
     m_xmlRoot = root;
 
-    // The look the document's reader may copy: font, and the row colours of
-    // the first two data rows (the alternating shading when they differ).
-    CXmlElement description = m_xmlRoot.appendElement("Description");
-    COLORREF back[2] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOW)};
-    COLORREF textColour[2] = {0, 0};
+    // The row colours of the first two data rows stand for the shading.
+    CVelSheetXmlWriter::Look look;
+    look.fontName = m_strXmlFontName;
+    look.fontSize = m_lXmlFontSize;
+    look.back[0] = look.back[1] = GetSysColor(COLOR_WINDOW);
     for (long i = 0; i < 2 && m_lMaxCol >= 1 && i + 1 <= m_lMaxRow; ++i)
-        vGetColor(1, i + 1, &back[i], &textColour[i]);
-    const BOOL hatched = back[0] != back[1] || textColour[0] != textColour[1];
-    auto number = [](unsigned long value) {
-        CString text;
-        text.Format("%lu", value);
-        return text;
-    };
-    CVelSheetXmlWriter::AppendTyped(description, "Title", title, "string");
-    CVelSheetXmlWriter::AppendTyped(description, "FontName", m_strXmlFontName, "string");
-    CVelSheetXmlWriter::AppendTyped(description, "FontSize", number(static_cast<unsigned long>(m_lXmlFontSize)), "string");
-    CVelSheetXmlWriter::AppendTyped(description, "Hatched", hatched ? "1" : "0", "i4");
-    CVelSheetXmlWriter::AppendTyped(description, "ColorBkGnd1", number(back[0]), "i4");
-    CVelSheetXmlWriter::AppendTyped(description, "ColorText1", number(textColour[0]), "i4");
-    CVelSheetXmlWriter::AppendTyped(description, "ColorBkGnd2", number(back[1]), "i4");
-    CVelSheetXmlWriter::AppendTyped(description, "ColorText2", number(textColour[1]), "i4");
+        vGetColor(1, i + 1, &look.back[i], &look.text[i]);
+    look.hatched = look.back[0] != look.back[1] || look.text[0] != look.text[1];
+    CVelSheetXmlWriter::AppendDescription(m_xmlRoot, title, look);
     return SetXMLCols();
 }
 
@@ -181,7 +154,7 @@ short CVelSheet::SetXMLCols()
         AfxThrowOleException(E_POINTER);
     CXmlElement fields = m_xmlRoot.appendElement("Fields");
     const long typeRow = lFirstDataRow();
-    const double charWidth = AverageCharWidth(m_hDefaultFont);
+    const double charWidth = CVelSheetXmlWriter::AverageCharWidth(m_hDefaultFont);
     for (long col = 1; col <= m_lMaxCol; ++col) {
         if (!bIsXmlColumn(col))
             continue;
