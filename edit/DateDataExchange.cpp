@@ -3,7 +3,7 @@
 // given, then reads the value (saving) or shows it (loading).
 #include "edit/CVelDateEdit.h"
 #include "edit/CVelGebDateEdit.h"
-#include "frame/WTools.h"
+#include "frame/NumberFormatAndChecks.h"
 #include "platform/ui/Ui.h"
 
 namespace

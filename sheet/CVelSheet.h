@@ -23,13 +23,21 @@
 //                            switching redrawing off and on
 //   VelSheetEdit.cpp         in-cell editing (so far only closing an editor
 //                            before the table changes shape)
+//   VelSheetXml.cpp          the export document (ExportToXML, InitXML, ...)
+//   VelSheetFilterXml.cpp    the filter document and reading its fields back
+//   VelSheetHistory.cpp      the search history file and its list
+//   VelSheetFilterSearch.cpp the filter language at work: the condition list,
+//                            the in-memory search and loading its result
+//   CVelSheetFilterLanguage  (own class) what the filter language recognises
+//                            and the condition and query texts it builds
+//   CVelSheetFilterState     (own class) the filter bar's texts and operators
+//   CVelSheetXmlWriter       (own class) the schema both documents share
 //
 // Still to come, each in a file of its own: layout and scrolling
 // (VelSheetLayout.cpp, VelSheetScroll.cpp), painting (VelSheetPaint.cpp),
 // cursor, selection, keys and mouse (VelSheetInput.cpp), sorting and grouping
-// (VelSheetSort.cpp), the filter bar (VelSheetFilterBar.cpp), XML
-// (VelSheetXml.cpp), workbook export (VelSheetExport.cpp) and the filter
-// language (VelSheetFilterLanguage.cpp).
+// (VelSheetSort.cpp), the filter bar (VelSheetFilterBar.cpp) and workbook
+// export (VelSheetExport.cpp).
 //
 // How things flow through them:
 //
@@ -43,6 +51,10 @@
 //             -> vCloseEdit (edit) -> bStringToData (text) or a typed setter
 //             (values) -> vAdjustSumForValue (sums) -> WM_USER + 0x22A to the
 //             parent
+//   search: OnSearchBttnClk (filter search) -> CVelSheetFilterLanguage::
+//             Recognise -> StandardQuery / ExtendedQuery or the text search
+//             over the filter document (filter xml) -> ShowFilterResult ->
+//             typed setters (values) -> 1599 to the notify window
 //
 // Coordinates: columns 0..maxCol, rows 0..maxRow; row 0 holds the column
 // headers and column 0 the row headers. Wherever a column or row argument
@@ -51,6 +63,7 @@
 // of rows is held and table rows are mapped into it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "date/CDate.h"
@@ -59,7 +72,10 @@
 #include "frame/VxToolExport.h"
 #include "platform/core/Core.h"
 #include "platform/ui/CWnd.h"
+#include "platform/xml/Xml.h"
 #include "sheet/CVelSheetBlock.h"
+#include "sheet/CVelSheetFilterLanguage.h"
+#include "sheet/CVelSheetFilterState.h"
 #include "sheet/VelSheetColMap.h"
 #include "sheet/VssCellData.h"
 #include "sheet/VssColRowData.h"
@@ -207,7 +223,68 @@ public:
     void vAdjustSumForValue(long col, long row, double newValue);
     void vAdjustSumForMissing(long col, long row);
 
+    // ---- XML export (VelSheetXml.cpp) -------------------------------------------
+    // Results 0 for success. Writing without a document raises the COM error
+    // E_POINTER (COleException).
+    // The dt:dt type of a cell kind: "i4", "r8", "datetime" or "string".
+    static void VelSheetToXMLType(int kind, CString& type);
+    // 1 in callback mode (the rows are the owner's); else InitXML, SetXMLRows.
+    short ExportToXML(const char* title);
+    short InitXML(const char* title);
+    short SetXMLCols();
+    short SetXMLRows();
+    void SetXMLFont(const char* name, long size);
+    void SetXMLStyleSheet(CString href);
+    // The export document for the caller to save or select from; null before
+    // InitXML and after ExitXML.
+    IXMLDOMDocument* GetXMLDoc();
+    short ExitXML();
+
+    // ---- Filter document (VelSheetFilterXml.cpp) ----------------------------------
+    // Builds the filter document (rows only outside callback mode) and reads
+    // its fields back into the filter state, one empty cell per field title.
+    void CreateFilterXml(const char* title);
+    short InitFilterXML(const char* title);
+    short SetFilterXMLCols();
+    short SetFilterXMLRows();
+    // The full copy of the grid the in-memory search selects from; null
+    // before CreateFilterXml.
+    IXMLDOMDocument* GetFilterXMLDoc();
+
+    // ---- Search history (VelSheetHistory.cpp) --------------------------------------
+    void SaveStdSearch(CString text);
+    void PopulateListBox();
+    void ClearHistory();
+    void ShowStdHistory(int on);
+    int IsStdHistory();
+    void ShowListBox(int show);
+    void SetListBoxCurSel(int next);
+    void SetStdSearchText();
+    void SetStdBoxFocus();
+    CListBox* GetListBox();
+    // "<application data>\Velmora\FilterHistory\FilterHistory.xml"; empty
+    // when the application-data folder cannot be found.
+    static CString GetHistoryFilePath();
+
+    // ---- Filter language and search (VelSheetFilterSearch.cpp) -----------------------
+    int ReadOperator(CString text, CString& op);
+    int IsNumeric(CString text);
+    int IsDate(CString text);
+    int IsRange(CString text, CString& low, CString& high);
+    void GetValidDate(CString& text);
+    // Appends the condition texts for what the bar holds; on invalid input
+    // the list is emptied.
+    void GetFilterConditions(CStringArray& out);
+    void OnSearchBttnClk();
+    FilterMode GetFilterMode() const { return m_filter.mode; }
+    // The bar's texts, operators and controls; the filter bar fills it.
+    CVelSheetFilterState& GetFilterState() { return m_filter; }
+
 protected:
+    // Runs a selection over the filter document ("=text": the text search)
+    // and loads the rows it finds; `fieldNames` are the document's fields.
+    void ShowFilterResult(CString query, CStringArray& fieldNames);
+
     // ---- Storage (VelSheetStorage.cpp) ------------------------------------------
     // Cell index of (col, row); a table row in callback mode, which may load rows.
     // -1 when the cell lies outside the table.
@@ -374,4 +451,39 @@ private:
     CString m_strNein;
     CString m_strJa;
     CString m_strUndef;
+
+    // ---- XML documents and the filter (VelSheetXml.cpp ... VelSheetFilterSearch.cpp)
+    BOOL bIsXmlColumn(long col) const;
+    BOOL bHasXmlWidth(long col) const;
+    // The text of a cell in a document and its dt:dt type.
+    void vCellXmlText(long col, long row, CString& text, CString& type);
+    void vWriteFilterRow(CXmlElement& rows, long row, const std::vector<CString>& names);
+    void vLoadFilterRow(const CXmlElement& source, long row);
+    void vLoadFilterCell(long col, long row, const CString& text, const CXmlElement& element);
+    void vReadFilterFields();
+    // The rows of the filter document whose searched columns contain `text`
+    // (without regard to case), each once.
+    std::vector<CXmlElement> SelectTextMatches(const CString& text, const CStringArray& fieldNames);
+    // Writes found rows into the grid from row 1 on, drops the rest, and
+    // reports the count (1599) or that nothing was found.
+    void vLoadFilterResult(const std::vector<CXmlElement>& rows);
+    std::vector<CVelSheetFilterLanguage::Column> FilterColumns();
+    std::vector<CVelSheetFilterLanguage::Field> FilterFields() const;
+    std::vector<CVelSheetFilterLanguage::Cell> FilterCells() const;
+    // Shows the message of a problem (only with a notify window) and puts the
+    // focus on the search box; FALSE when there was nothing to show.
+    BOOL bShowFilterProblem(CVelSheetFilterLanguage::Problem problem, BOOL inMemory);
+    void vFocusSearchBox();
+    void vSearchStandard();
+    void vSearchExtended();
+    long lFirstDataRow() const;
+
+    std::unique_ptr<CXmlDocument> m_pXmlDoc;        // export document (InitXML .. ExitXML)
+    CXmlElement m_xmlRoot;                          // its "Data"
+    std::unique_ptr<CXmlDocument> m_pFilterXmlDoc;  // the full copy for the in-memory search
+    CXmlElement m_filterXmlRoot;
+    CString m_strXmlFontName;                       // SetXMLFont
+    long m_lXmlFontSize = 0;
+    CString m_strXmlStyleSheet;                     // SetXMLStyleSheet; empty: no instruction
+    CVelSheetFilterState m_filter;
 };

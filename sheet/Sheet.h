@@ -10,3 +10,7 @@
 #include "sheet/VssHandle.h"
 #include "sheet/VssLabelItem.h"
 #include "sheet/CVelSheet.h"
+#include "sheet/CVelSheetFilterLanguage.h"
+#include "sheet/CVelSheetFilterState.h"
+#include "sheet/CVelSheetXmlWriter.h"
+#include "sheet/ListCtrlToXML.h"

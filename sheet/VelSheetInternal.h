@@ -17,6 +17,11 @@ inline std::int32_t VelSheetInt32(long value)
     return static_cast<std::int32_t>(value);
 }
 
+// The element names of the two fields of the filter document behind the
+// columns: the row's position (and user data), and its colours.
+constexpr const char* kVelSheetIndexField = "Index";
+constexpr const char* kVelSheetColourField = "TextColor";
+
 // The pool grows in steps of this many bytes.
 constexpr long kVelSheetPoolStep = 8092;
 

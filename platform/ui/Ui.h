@@ -58,6 +58,9 @@
 #if __has_include("platform/ui/CListBox.h")
 #include "platform/ui/CListBox.h"
 #endif
+#if __has_include("platform/ui/CListCtrl.h")
+#include "platform/ui/CListCtrl.h"
+#endif
 #if __has_include("platform/ui/CSpinButtonCtrl.h")
 #include "platform/ui/CSpinButtonCtrl.h"
 #endif

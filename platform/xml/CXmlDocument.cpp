@@ -281,9 +281,11 @@ CXmlNode CXmlDocument::createProcessingInstruction(const char* target, const cha
         }
         return XmlNodeAccess::Make(owner, owner->nursery, declaration);
     }
-    // Other targets beginning with "xml" are reserved.
-    if (!XmlIsValidName(target) || CString(target).Left(3).CompareNoCase("xml") == 0
-        || text.find("?>") != std::string::npos)
+    // Other targets beginning with "xml" are reserved; the stylesheet
+    // association is the one defined so far.
+    const bool reserved = CString(target).Left(3).CompareNoCase("xml") == 0
+                          && std::string_view(target) != "xml-stylesheet";
+    if (!XmlIsValidName(target) || reserved || text.find("?>") != std::string::npos)
         return CXmlNode();
     pugi::xml_node instruction = nursery.append_child(pugi::node_pi);
     instruction.set_name(XmlToUtf8(target).c_str());

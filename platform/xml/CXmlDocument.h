@@ -37,7 +37,9 @@ public:
     CXmlNode createProcessingInstruction(const char* target, const char* data);
 
     // "SelectionLanguage": "XPath" or "XSLPattern" (both evaluate as described
-    // for CXmlNode). Other names or values give E_INVALIDARG.
+    // for CXmlNode; with "XSLPattern" comparisons are also typed: an operand
+    // compared with a date-time literal such as '2023-12-31T00:00:00.000'
+    // compares as a date-time). Other names or values give E_INVALIDARG.
     HRESULT setProperty(const char* name, const char* value);
     CString getProperty(const char* name) const;
 

@@ -2,6 +2,32 @@
 
 #include "platform/xml/internal/XmlDocumentData.h"
 
+namespace
+{
+// pugixml holds UTF-8; text that is plain ASCII is that already.
+template <class TUse>
+auto WithUtf8(const char* text, TUse&& use)
+{
+    if (text == nullptr)
+        return use("");
+    for (const char* p = text; *p; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            const std::string utf8 = XmlToUtf8(text);
+            return use(utf8.c_str());
+        }
+    }
+    return use(text);
+}
+
+pugi::xml_node AppendTextChild(pugi::xml_node parent, const char* name, const char* text)
+{
+    pugi::xml_node child = WithUtf8(name, [&](const char* utf8) { return parent.append_child(utf8); });
+    if (child && text != nullptr && *text != '\0')
+        WithUtf8(text, [&](const char* utf8) { return child.append_child(pugi::node_pcdata).set_value(utf8); });
+    return child;
+}
+}
+
 CXmlElement::CXmlElement(const CXmlNode& node)
 {
     if (node.nodeType() == NODE_ELEMENT)
@@ -46,4 +72,41 @@ HRESULT CXmlElement::removeAttribute(const char* name)
     // Removing a missing attribute is no error.
     resolved.node.remove_attribute(XmlToUtf8(name).c_str());
     return S_OK;
+}
+
+CXmlElement CXmlElement::appendElement(const char* name, const char* text)
+{
+    const XmlResolvedNode resolved = XmlNodeAccess::Resolve(*this);
+    if (!resolved.node || !XmlIsValidName(name))
+        return CXmlElement();
+    try {
+        return XmlNodeAccess::Make(XmlNodeAccess::Owner(*this), resolved.treeOwner,
+                                   AppendTextChild(resolved.node, name, text));
+    } catch (const std::bad_alloc&) {
+        return CXmlElement();
+    }
+}
+
+HRESULT CXmlElement::appendTextElement(const char* name, const char* text)
+{
+    const XmlResolvedNode resolved = XmlNodeAccess::Resolve(*this);
+    if (!resolved.node)
+        return E_POINTER;
+    if (!XmlIsValidName(name))
+        return E_INVALIDARG;
+    try {
+        return AppendTextChild(resolved.node, name, text) ? S_OK : E_OUTOFMEMORY;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+CString CXmlElement::childText(const char* name) const
+{
+    const XmlResolvedNode resolved = XmlNodeAccess::Resolve(*this);
+    if (!resolved.node || name == nullptr)
+        return CString();
+    const pugi::xml_node child =
+        WithUtf8(name, [&](const char* utf8) { return resolved.node.child(utf8); });
+    return child ? XmlFromUtf8(child.child_value()) : CString();
 }

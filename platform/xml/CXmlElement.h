@@ -17,4 +17,15 @@ public:
     // E_INVALIDARG for a null element or a name that is not an XML name.
     HRESULT setAttribute(const char* name, const char* value);
     HRESULT removeAttribute(const char* name);
+
+    // Building large documents: a new element `name` appended as the last
+    // child in one step, with `text` as its content unless that is null or
+    // empty. Null for a null element or a name that is not an XML name.
+    CXmlElement appendElement(const char* name, const char* text = nullptr);
+    // The same without a handle to the new element: S_OK, E_POINTER for a
+    // null element, E_INVALIDARG for a bad name.
+    HRESULT appendTextElement(const char* name, const char* text);
+    // The text of the first child element called `name`; the empty string
+    // when there is none.
+    CString childText(const char* name) const;
 };

@@ -446,6 +446,11 @@ CXmlNodeList CXmlNode::Select(const char* query, const CXmlVariables* variables,
     std::string expression;
     if (!XmlRewriteLegacyOperators(XmlToUtf8(query), expression))
         return XmlNodeAccess::MakeList({}, E_FAIL);
+    if (m_owner->selectionLanguage == "XSLPattern") {
+        std::string typed;
+        XmlRewriteTypedComparisons(expression, typed);
+        expression = std::move(typed);
+    }
 
     auto handleOf = [&](const pugi::xpath_node& found) {
         if (found.attribute())

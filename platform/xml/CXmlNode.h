@@ -41,7 +41,8 @@ enum DOMNodeType
 // Selection expressions are XPath 1.0. The comparison operators of the older
 // pattern language ($eq$, $ne$, $lt$, $le$, $gt$, $ge$, their case-insensitive
 // forms $ieq$ ... $ige$, and $and$, $or$, $not$) are accepted as well; the
-// case-insensitive ones fold the letters A-Z only.
+// case-insensitive ones fold the letters of code page 1252 (A-Z, umlauts and
+// the other accented letters).
 class VXHOST_API CXmlNode
 {
 public:

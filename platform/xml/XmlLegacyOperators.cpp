@@ -165,9 +165,20 @@ std::string Join(const std::vector<Token>& tokens, long from, long to)
     return out;
 }
 
+// The letters of code page 1252 with a case, as UTF-8: capitals and their
+// small letters in the same order.
+constexpr const char* kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C0\u00C1\u00C2\u00C3\u00C4\u00C5\u00C6\u00C7"
+                                  "\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D0\u00D1\u00D2\u00D3"
+                                  "\u00D4\u00D5\u00D6\u00D8\u00D9\u00DA\u00DB\u00DC\u00DD\u00DE\u0160\u0152"
+                                  "\u017D\u0178";
+constexpr const char* kSmallLetters = "abcdefghijklmnopqrstuvwxyz\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E7"
+                                      "\u00E8\u00E9\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F0\u00F1\u00F2"
+                                      "\u00F3\u00F4\u00F5\u00F6\u00F8\u00F9\u00FA\u00FB\u00FC\u00FD\u00FE"
+                                      "\u0161\u0153\u017E\u00FF";
+
 std::string Folded(const std::string& operand)
 {
-    return "translate(" + operand + ",'ABCDEFGHIJKLMNOPQRSTUVWXYZ','abcdefghijklmnopqrstuvwxyz')";
+    return "translate(" + operand + ",'" + kCapitals + "','" + kSmallLetters + "')";
 }
 
 // The XPath comparison of a legacy operator ("eq" -> "="), and whether it
@@ -224,6 +235,98 @@ bool RewriteFirst(const std::vector<Token>& tokens, long at, std::string& out)
     out = Join(tokens, 0, first) + left + comparison + right + Join(tokens, end, count);
     return true;
 }
+
+// The 14 digits YYYYMMDDhhmmss of a date-time literal ('2023-12-31',
+// '2023-12-31T08:15', '2023-12-31T08:15:00.000', a blank in place of the
+// 'T'); false for any other literal.
+bool DateTimeKey(const std::string& literal, std::string& key)
+{
+    if (literal.size() < 12 || (literal.front() != '\'' && literal.front() != '"'))
+        return false;
+    const std::string text = literal.substr(1, literal.size() - 2);
+    auto digits = [&](std::size_t from, std::size_t count) {
+        if (from + count > text.size())
+            return false;
+        for (std::size_t i = from; i < from + count; ++i)
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+        return true;
+    };
+    if (!digits(0, 4) || text[4] != '-' || !digits(5, 2) || text[7] != '-' || !digits(8, 2))
+        return false;
+    const int month = (text[5] - '0') * 10 + (text[6] - '0');
+    const int day = (text[8] - '0') * 10 + (text[9] - '0');
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    key = text.substr(0, 4) + text.substr(5, 2) + text.substr(8, 2);
+    std::size_t pos = 10;
+    if (pos < text.size()) {
+        if ((text[pos] != 'T' && text[pos] != ' ') || !digits(pos + 1, 2) || pos + 3 >= text.size()
+            || text[pos + 3] != ':' || !digits(pos + 4, 2))
+            return false;
+        key += text.substr(pos + 1, 2) + text.substr(pos + 4, 2);
+        pos += 6;
+        if (pos < text.size()) {
+            if (text[pos] != ':' || !digits(pos + 1, 2))
+                return false;
+            key += text.substr(pos + 1, 2);
+            pos += 3;
+            if (pos < text.size() && (text[pos] != '.' || !digits(pos + 1, text.size() - pos - 1)
+                                      || pos + 1 == text.size()))
+                return false;
+        }
+    }
+    key.resize(14, '0');
+    return true;
+}
+
+// The number YYYYMMDDhhmmss of an operand's text when that reads as a date
+// (time and fraction optional), else NaN, so that no comparison holds.
+std::string DateTimeKeyOf(const std::string& operand)
+{
+    return "number(substring(concat(translate(" + operand + ",'-:T. ',''),'000000'),1,14*starts-with(translate("
+           + operand + ",'123456789','000000000'),'0000-00-00')))";
+}
+
+bool IsSingleLiteral(const std::vector<Token>& tokens, long from, long to)
+{
+    while (from < to && tokens[from].kind == Kind::Space)
+        ++from;
+    while (to > from && tokens[to - 1].kind == Kind::Space)
+        --to;
+    return to == from + 1 && tokens[from].kind == Kind::Literal;
+}
+
+// Rewrites the first comparison of an operand with a date-time literal into a
+// comparison of their date-time numbers; false when there is none.
+bool RewriteFirstDateComparison(const std::vector<Token>& tokens, std::string& out)
+{
+    const long count = static_cast<long>(tokens.size());
+    for (long at = 0; at < count; ++at) {
+        if (tokens[at].kind != Kind::Compare)
+            continue;
+        const long first = LeftOperand(tokens, at);
+        const long end = RightOperand(tokens, at);
+        if (first < 0 || end < 0)
+            continue;
+        const bool leftLiteral = IsSingleLiteral(tokens, first, at);
+        const bool rightLiteral = IsSingleLiteral(tokens, at + 1, end);
+        if (leftLiteral == rightLiteral)
+            continue;
+        std::string key;
+        const std::string literal = leftLiteral ? Join(tokens, first, at) : Join(tokens, at + 1, end);
+        std::string trimmed = literal;
+        trimmed.erase(0, trimmed.find_first_not_of(" \t"));
+        trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
+        if (!DateTimeKey(trimmed, key))
+            continue;
+        const std::string left = leftLiteral ? key : DateTimeKeyOf(Join(tokens, first, at));
+        const std::string right = rightLiteral ? key : DateTimeKeyOf(Join(tokens, at + 1, end));
+        out = Join(tokens, 0, first) + left + tokens[at].text + right + Join(tokens, end, count);
+        return true;
+    }
+    return false;
+}
 }
 
 bool XmlRewriteLegacyOperators(const std::string& query, std::string& xpath)
@@ -249,5 +352,20 @@ bool XmlRewriteLegacyOperators(const std::string& query, std::string& xpath)
         if (!RewriteFirst(tokens, at, rewritten))
             return false;
         xpath = std::move(rewritten);
+    }
+}
+
+bool XmlRewriteTypedComparisons(const std::string& xpath, std::string& typed)
+{
+    typed = xpath;
+    // Each round turns one date literal into digits, so the rounds end.
+    for (;;) {
+        std::vector<Token> tokens;
+        if (!Tokenise(typed, tokens))
+            return true;
+        std::string rewritten;
+        if (!RewriteFirstDateComparison(tokens, rewritten))
+            return true;
+        typed = std::move(rewritten);
     }
 }

@@ -42,6 +42,7 @@ void RegisterStandardClasses(WindowClassTable& classes)
         {"msctls_updown32", CS_HREDRAW | CS_VREDRAW, UpDownProc, IDC_ARROW, 0, 8},
         {"tooltips_class32", CS_DBLCLKS | CS_SAVEBITS, ToolTipProc, IDC_ARROW, 0, 8},
         {"msctls_statusbar32", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, StatusBarProc, IDC_ARROW, 0, 8},
+        {"SysListView32", CS_DBLCLKS, ListViewProc, IDC_ARROW, 0, 8},
         {WC_DIALOG, CS_DBLCLKS | CS_SAVEBITS, DefDlgProcA, IDC_ARROW, 0, 3 * static_cast<int>(sizeof(LONG_PTR)) + 8},
     };
     for (const auto& entry : standard) {

@@ -15,6 +15,8 @@ LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT UpDownProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ToolTipProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StatusBarProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Keeps its state on the window record (controls/ListView.cpp).
+LRESULT ListViewProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Sends WM_COMMAND with a notification code to the control's parent.
 void NotifyParent(HWND control, WORD code);

@@ -163,6 +163,44 @@ TEST_F(XmlSelection, NodeListWalksAndBoundsChecks)
     EXPECT_TRUE(rows.item(4).IsNull());
 }
 
+TEST_F(XmlSelection, PatternLanguageComparesDatesAsDates)
+{
+    struct Case
+    {
+        const char* query;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"/Data/Rows/Row[ (Col3='2023-12-31T00:00:00.000' and Col3!='') ]", {"0"}},
+        {"/Data/Rows/Row[ (Col3>='2024-01-01T00:00:00.000' and Col3!='') ]", {"2"}},
+        {"/Data/Rows/Row[ (Col3<'2024-01-02' and Col3!='') ]", {"0"}},
+        {"/Data/Rows/Row[ ((Col3>='2023-12-31T00:00:00.000' and Col3<='2024-01-02T00:00:00.000') and (Col3!='')) ]",
+         {"0", "2"}},
+        {"/Data/Rows/Row[ ((Col3<'2024-01-01T00:00:00.000' or Col3>'2024-01-02 00:00:00') and (Col3!='')) ]", {"0"}},
+        {"/Data/Rows/Row[ Col3 != '2023-12-31T00:00' ]", {"1", "2", "3"}},
+        {"/Data/Rows/Row[ '2024-01-01' < Col3 ]", {"2"}},
+        {"/Data/Rows/Row[ Col1 < '2024-01-01' or Col2 <= '2024-01-01' ]", {}},
+        {"/Data/Rows/Row[ Col3 = '2023-13-31' ]", {}},
+    };
+    ASSERT_EQ(m_document.setProperty("SelectionLanguage", "XSLPattern"), S_OK);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.query);
+        const CXmlNodeList found = m_document.selectNodes(each.query);
+        EXPECT_EQ(found.GetStatus(), S_OK);
+        EXPECT_EQ(Indexes(found), each.expected);
+    }
+    // XPath itself compares such texts as strings or numbers.
+    ASSERT_EQ(m_document.setProperty("SelectionLanguage", "XPath"), S_OK);
+    EXPECT_EQ(Select("/Data/Rows/Row[ Col3='2023-12-31T00:00:00.000' ]"), Rows{});
+    EXPECT_EQ(Select("/Data/Rows/Row[ Col3>='2024-01-01T00:00:00.000' ]"), Rows{});
+}
+
+TEST_F(XmlSelection, CaseInsensitiveOperatorsKnowTheUmlauts)
+{
+    EXPECT_EQ(Select("/Data/Rows/Row[ Col1 $ieq$ 'M\xDCLLER' ]"), Rows{"1"});
+    EXPECT_EQ(Select("/Data/Rows/Row[ Col1 $ine$ 'm\xDCller' ]"), (Rows{"0", "2", "3"}));
+}
+
 TEST(XmlSelectionSettings, DialogSharesByScreenWidthWithFallback)
 {
     // The layout the auto-sizing dialogs read their shares from.

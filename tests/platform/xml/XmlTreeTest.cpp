@@ -176,6 +176,37 @@ TEST(XmlTree, NullHandlesAnswerEmpty)
     EXPECT_EQ(element.getAttribute("a"), "");
 }
 
+TEST(XmlTree, ElementsAppendInPlaceWithTheirText)
+{
+    CXmlDocument document;
+    CXmlElement root = document.appendChild(document.createElement("Data"));
+    CXmlElement row = root.appendElement("Row");
+    ASSERT_FALSE(row.IsNull());
+    EXPECT_EQ(row.appendTextElement("Col1", "M\xFCller & <Co> \x80"), S_OK);
+    EXPECT_EQ(row.appendTextElement("Col2", ""), S_OK);
+    EXPECT_EQ(row.appendTextElement("Col3", nullptr), S_OK);
+    EXPECT_EQ(row.appendTextElement("1bad", "x"), E_INVALIDARG);
+    EXPECT_EQ(CXmlElement().appendTextElement("Col1", "x"), E_POINTER);
+    EXPECT_TRUE(row.appendElement("bad name").IsNull());
+    CXmlElement typed = row.appendElement("Col4", "1.50");
+    EXPECT_EQ(typed.setAttribute("dt:dt", "r8"), S_OK);
+
+    EXPECT_EQ(row.childText("Col1"), "M\xFCller & <Co> \x80");
+    EXPECT_EQ(row.childText("Col2"), "");
+    EXPECT_EQ(row.childText("Col4"), "1.50");
+    EXPECT_EQ(row.childText("Missing"), "");
+    EXPECT_EQ(row.childNodes().length(), 4);
+    EXPECT_EQ(document.selectNodes("/Data/Row/Col4[@dt:dt='r8']").length(), 1);   // prefixed names as written
+    EXPECT_EQ(document.selectSingleNode("/Data/Row/Col1").text(), "M\xFCller & <Co> \x80");
+
+    // An element not yet in the document grows in place too and takes its
+    // children along when appended.
+    CXmlElement orphan = document.createElement("Extra");
+    EXPECT_EQ(orphan.appendTextElement("A", "1"), S_OK);
+    root.appendChild(orphan);
+    EXPECT_EQ(document.selectSingleNode("/Data/Extra/A").text(), "1");
+}
+
 TEST(XmlTree, OrphansAreNoSiblingsOfEachOther)
 {
     CXmlDocument document;
