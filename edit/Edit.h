@@ -3,5 +3,10 @@
 // The formatted input controls.
 #include "edit/CVelEdit.h"
 #include "edit/CVelPicEdit.h"
+#include "edit/CVelIntEdit.h"
+#include "edit/CVelFloatEdit.h"
+#include "edit/CVelTimeEdit.h"
+#include "edit/CCurrencyButton.h"
+#include "edit/CSelectButton.h"
 #include "edit/CTrackMenu.h"
 #include "edit/EditClassFactory.h"

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace vx
 {
@@ -81,9 +83,13 @@ bool ParseDouble(std::string_view text, double& value, std::size_t* consumed)
             *consumed = 0;
         return false;
     }
-    // Out of range: from_chars leaves the value alone; saturate like strtod.
-    if (result.ec == std::errc::result_out_of_range)
-        parsed = HUGE_VAL;
+    // Out of range: from_chars leaves the value alone and does not say which
+    // way. strtod in the C locale gives what it would: HUGE_VAL beyond the
+    // largest double, zero or a denormal below the smallest.
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::string number(text.data() + at, result.ptr);
+        parsed = strtod_l(number.c_str(), nullptr, CLocale());
+    }
     value = negative ? -parsed : parsed;
     if (consumed)
         *consumed = static_cast<std::size_t>(result.ptr - text.data());
