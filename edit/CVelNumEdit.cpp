@@ -228,9 +228,14 @@ void CVelNumEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     if (ch >= '0' && ch <= '9') {
-        // A digit typed in front of the sign goes behind it.
-        if (!HasSelection() && TypedIndexAt(m_nCaret) == 0 && TypedText().Left(1) == "-") {
-            const int behind = PositionOfTyped(1);
+        // A digit typed in front of the sign goes behind it; overwriting
+        // never turns the decimal separator into a digit but goes on behind it.
+        const CString typed = TypedText();
+        const int index = TypedIndexAt(m_nCaret);
+        const bool onSign = index == 0 && typed.Left(1) == "-";
+        const bool onSeparator = !GetInsertMode() && index < typed.GetLength() && typed[index] == m_cDez;
+        if (!HasSelection() && (onSign || onSeparator)) {
+            const int behind = PositionOfTyped(index + 1);
             SetCaretAndSelection(behind, behind, behind);
         }
         if (!DigitFits(ch)) {

@@ -51,6 +51,14 @@ TEST_F(FormEditTest, AmountGroupsThousandsWhileTheUserTypes)
     // Undo brings back the text before the typing.
     sim::KeyPress('Z', sim::Control);
     EXPECT_EQ(Shown(edit), "23.456,89");
+
+    // Overwriting replaces digits and passes over the separator.
+    sim::KeyPress(VK_INSERT);
+    EXPECT_EQ(edit.GetInsertMode(), 0);
+    sim::KeyPress(VK_HOME);
+    sim::TypeText("11111111");
+    EXPECT_EQ(Shown(edit), "11.111,11");
+    sim::KeyPress(VK_INSERT);
 }
 
 TEST_F(FormEditTest, AmountDecimalKeyOnceAndWithinTheDecimalPlaces)
@@ -234,5 +242,51 @@ TEST_F(FormEditTest, AmountMinusKeyFollowsTheMinimum)
     sim::TypeText("-");
     EXPECT_EQ(Shown(edit), "12,50");
     EXPECT_EQ(m_boxes.Beeps().size(), 1u);
+}
+}
+
+namespace edittest
+{
+TEST_F(FormEditTest, CurrencyButtonTakesTheEndOfTheFieldAndReportsClicks)
+{
+    CVelFloatEdit& edit = Amount();
+    EXPECT_EQ(edit.GetCurBtn(), nullptr);
+    CRect before;
+    edit.GetWindowRect(&before);
+    ASSERT_EQ(edit.ActivateCurrencyBtn(1, 250), 1);
+    CCurrencyButton* button = edit.GetCurBtn();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(edit.ActivateCurrencyBtn(1, 251), 1);   // one button only
+    EXPECT_EQ(edit.GetCurBtn(), button);
+    CString caption;
+    button->GetWindowText(caption);
+    EXPECT_EQ(caption, "EUR");
+
+    CRect field;
+    CRect place;
+    edit.GetWindowRect(&field);
+    button->GetWindowRect(&place);
+    EXPECT_EQ(field.left, before.left);
+    EXPECT_EQ(field.right, place.left);
+    EXPECT_EQ(place.right, before.right);
+
+    m_dialog.m_notifications.clear();
+    vx::ui::sim::Click(button->m_hWnd, POINT{5, 5});
+    int clicks = 0;
+    for (const auto& n : m_dialog.m_notifications)
+        clicks += n.id == 250 && n.code == static_cast<UINT>(BN_CLICKED) ? 1 : 0;
+    EXPECT_EQ(clicks, 1);
+    button->SetCurrency("CHF");
+    button->GetWindowText(caption);
+    EXPECT_EQ(caption, "CHF");
+
+    EXPECT_EQ(edit.ActivateCurrencyBtn(0), 1);
+    EXPECT_EQ(edit.GetCurBtn(), nullptr);
+    edit.GetWindowRect(&field);
+    EXPECT_EQ(field, before);
+    EXPECT_EQ(::GetDlgItem(m_dialog, 250), nullptr);
+
+    // Going with the dialog, the button goes too.
+    ASSERT_EQ(edit.ActivateCurrencyBtn(1, 252), 1);
 }
 }

@@ -36,6 +36,12 @@ TEST_F(FormEditTest, IntegerRangeGivesThePlacesAndLimitsTyping)
     sim::TypeText("a.,");
     EXPECT_EQ(Shown(edit), "123456");
     EXPECT_EQ(m_boxes.Beeps().size(), 3u);
+
+    // A maximum length limits typing further.
+    edit.SetMaxLen(3);
+    Enter(edit, "9876");
+    EXPECT_EQ(Shown(edit), "987");
+    EXPECT_EQ(m_boxes.Beeps().size(), 4u);
 }
 
 TEST_F(FormEditTest, IntegerMinimumLengthShowsLeadingZeros)
