@@ -1,6 +1,6 @@
 #include "edit/CSelectButton.h"
 
-#include "edit/DlgItemControl.h"
+#include "edit/internal/DlgItemControl.h"
 #include "platform/ui/Ui.h"
 
 IMPLEMENT_DYNAMIC(CSelectButton, CButton)

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "edit/CCurrencyButton.h"
-#include "edit/DlgItemControl.h"
+#include "edit/internal/DlgItemControl.h"
 #include "edit/EditClassFactory.h"
 #include "platform/ui/Ui.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "edit/DlgItemControl.h"
+#include "edit/internal/DlgItemControl.h"
 #include "edit/EditClassFactory.h"
 #include "platform/ui/Ui.h"
 
@@ -19,7 +19,8 @@ CVelEdit* MakeIntExport()
 }
 
 // "VelInt" windows get their companion object from here on.
-[[maybe_unused]] const bool g_intFactoryInstalled = (vx::edit::SetEditFactory(CVelEdit::TypeInteger, &MakeIntExport), true);
+[[maybe_unused]] const bool g_intFactoryInstalled =
+    (vx::edit::SetEditFactory(CVelEdit::TypeInteger, &MakeIntExport), true);
 
 unsigned long Magnitude(long value)
 {

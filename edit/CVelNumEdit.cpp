@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "edit/EditWarning.h"
+#include "edit/internal/EditWarning.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 
@@ -171,7 +171,8 @@ LRESULT CVelNumEdit::OnEditPaste(WPARAM wParam, LPARAM lParam)
     HWND self = m_hWnd;
     const LRESULT pasted = CVelEdit::OnEditPaste(wParam, lParam);
     // A refused text leaves the field as it was; the user hears why nothing came.
-    if (!pasted && vx::edit::WindowStillThere(self) && !m_bReadOnly && Length() > 0 && ::IsClipboardFormatAvailable(CF_TEXT))
+    if (!pasted && vx::edit::WindowStillThere(self) && !m_bReadOnly && Length() > 0 &&
+        ::IsClipboardFormatAvailable(CF_TEXT))
         Beep();
     return pasted;
 }

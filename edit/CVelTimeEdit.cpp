@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "edit/DlgItemControl.h"
+#include "edit/internal/DlgItemControl.h"
 #include "edit/EditClassFactory.h"
-#include "edit/EditWarning.h"
+#include "edit/internal/EditWarning.h"
 #include "edit/TimeText.h"
 #include "platform/ui/Ui.h"
 

@@ -168,6 +168,10 @@ TEST_F(FormEditTest, PasteIntoAnIntegerKeepsSignAndDigits)
         EXPECT_EQ(Shown(edit), c.shown != nullptr ? c.shown : "7") << c.clipboard;
         EXPECT_EQ(m_boxes.Beeps().size(), c.shown != nullptr ? 0u : 1u) << c.clipboard;
     }
+    // A window text is no value: only extra information after a bar is taken.
+    edit.SetWindowText("999");
+    edit.SetWindowText("1.234|x");
+    EXPECT_EQ(Shown(edit), "7");
 }
 
 TEST_F(FormEditTest, IntegerArrowsStepWithinTheRange)

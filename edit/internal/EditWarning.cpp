@@ -1,4 +1,4 @@
-#include "edit/EditWarning.h"
+#include "edit/internal/EditWarning.h"
 
 #include "platform/core/CString.h"
 #include "platform/sys/Sys.h"
