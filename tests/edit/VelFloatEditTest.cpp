@@ -172,6 +172,16 @@ TEST_F(FormEditTest, AmountSpinArrowsAndKeysStepOnlyWithArrows)
     sim::KeyPress(VK_DOWN);
     EXPECT_EQ(ValueOf(spin), 0.75);
 
+    // The arrows at the right edge, clicked.
+    CRect window;
+    spin.GetWindowRect(&window);
+    const int x = window.Width() - 6;
+    sim::Click(spin.m_hWnd, POINT{x - 2, window.Height() - 6});
+    EXPECT_EQ(ValueOf(spin), 0.5);
+    sim::Click(spin.m_hWnd, POINT{x - 2, 1});
+    sim::Click(spin.m_hWnd, POINT{x - 2, 1});
+    EXPECT_EQ(ValueOf(spin), 1.0);
+
     CVelFloatEdit& plain = Amount();
     plain.SetValue(5);
     plain.SetFocus();
