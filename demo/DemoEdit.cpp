@@ -1,7 +1,8 @@
 // The showcase page of the formatted edits: picture fields (a German postcode
 // and a tax number), a field with case rules, a read-only field and one with
-// spin arrows; a date field with its calendar button, a birth date with an
-// unknown day, and an open month calendar.
+// spin arrows; an amount, an integer with leading zeros and a time; a date
+// field with its calendar button, a birth date with an unknown day, and an
+// open month calendar.
 #include <algorithm>
 #include <string>
 
@@ -104,6 +105,42 @@ void AddDateBlock(CWnd* parent, int y)
     const int height = window.Height() + std::max(0, needs.bottom + 10 - client.Height());
     parent->SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+// ---- Numbers and times: an amount with its currency, an integer with a
+// minimum length and a working time ----------------------------------------------
+
+// Places a field made by the caller under its label; the field belongs to its
+// window from then on.
+bool PlaceField(CWnd* parent, CVelEdit* edit, const char* label, int& y, UINT& id)
+{
+    AddLabel(parent->m_hWnd, label, y);
+    edit->m_bAutoDelete = 1;
+    if (!edit->Create(WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(130, y, 330, y + 24), parent, id++)) {
+        delete edit;
+        return false;
+    }
+    y += 32;
+    return true;
+}
+
+void AddNumberFields(CWnd* parent, int& y, UINT& id)
+{
+    auto* amount = new CVelFloatEdit;
+    if (PlaceField(parent, amount, "Betrag", y, id)) {
+        amount->SetMask("9999999999,99");
+        amount->SetValue(1234567.89);
+        amount->ActivateCurrencyBtn(1, id++);
+    }
+    auto* number = new CVelIntEdit;
+    if (PlaceField(parent, number, "Kostenstelle", y, id)) {
+        number->SetRange(0, 99999);
+        number->SetMinLen(5);
+        number->SetValue(42);
+    }
+    auto* time = new CVelTimeEdit;
+    if (PlaceField(parent, time, "Arbeitsbeginn", y, id))
+        time->SetValue(7, 30);
+}
 }
 
 // Builds the page inside `parent` (a top-level window or a dialog). The
@@ -131,6 +168,7 @@ void DemoEditPage(CWnd* parent, const char* screenshotPng)
         edit->SetReadOnly(field.readOnly ? 1 : 0);
         y += 32;
     }
+    AddNumberFields(parent, y, id);
     AddDateBlock(parent, y);
     if (screenshotPng != nullptr) {
         vx::ui::PaintAll();
