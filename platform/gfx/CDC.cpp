@@ -49,7 +49,9 @@ CWnd* CDC::GetWindow() const
 
 CDC* CDC::FromHandle(HDC dc)
 {
-    if (!dc)
+    // Only a live device context gets an object, as with windows.
+    const DWORD kind = dc != nullptr ? ::GetObjectType(reinterpret_cast<HGDIOBJ>(dc)) : 0;
+    if (kind != OBJ_DC && kind != OBJ_MEMDC)
         return nullptr;
     DcMaps& maps = Maps();
     auto permanent = maps.permanent.find(dc);
