@@ -12,7 +12,6 @@
 #include "platform/gfx/CRgn.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SurfaceDC.h"
-#include "platform/ui/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -39,12 +38,6 @@ HGDIOBJ HandleOf(const CGdiObject* object)
 CDC::~CDC()
 {
     DeleteDC();
-}
-
-CWnd* CDC::GetWindow() const
-{
-    HWND window = ::WindowFromDC(m_hDC);
-    return window ? CWnd::FromHandle(window) : nullptr;
 }
 
 CDC* CDC::FromHandle(HDC dc)
