@@ -685,17 +685,10 @@ void Paint(HWND hWnd, const EditState& state)
     HDC dc = BeginPaint(hWnd, &paint);
     RECT client{};
     GetClientRect(hWnd, &client);
-    HWND parent = GetParent(hWnd);
     const LONG style = Style(hWnd);
     const UINT colourMessage = (style & ES_READONLY) || !IsWindowEnabled(hWnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, colourMessage, reinterpret_cast<WPARAM>(dc),
-                                                                reinterpret_cast<LPARAM>(hWnd)))
-                        : nullptr;
-    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
-    if (HFONT font = ControlFont(hWnd))
-        SelectObject(dc, font);
+    PaintControlBackground(hWnd, dc, client, colourMessage, COLOR_WINDOW);
     const Layout layout = MakeLayout(hWnd, state, dc);
-    SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hWnd))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     const int from = std::min(state.anchor, state.caret);

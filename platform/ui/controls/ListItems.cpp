@@ -210,14 +210,7 @@ HDC BeginListPaint(HWND hWnd, UINT colourMessage, PAINTSTRUCT& paint, RECT& clie
 {
     HDC dc = BeginPaint(hWnd, &paint);
     GetClientRect(hWnd, &client);
-    HWND parent = GetParent(hWnd);
-    auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, colourMessage, reinterpret_cast<WPARAM>(dc),
-                                                                reinterpret_cast<LPARAM>(hWnd)))
-                        : nullptr;
-    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
-    if (HFONT font = ControlFont(hWnd))
-        SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
+    PaintControlBackground(hWnd, dc, client, colourMessage, COLOR_WINDOW);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(hWnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     return dc;
 }
