@@ -140,6 +140,13 @@ std::vector<Case> Cases()
             sim::KeyPress(vk);
         };
     };
+    const auto chooseInOpenList = [](const Made& s) {
+        Focus(s.control);
+        sim::KeyPress(VK_F4);
+        HWND list = FindWindowA("ComboLBox", nullptr);
+        ASSERT_NE(list, nullptr);
+        sim::Click(list, POINT{20, 1 + 2 * 16 + 8});
+    };
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL;
     return {
         {"button click", "BUTTON", BS_PUSHBUTTON, kButton, WM_COMMAND, BN_CLICKED, click({20, 10})},
@@ -192,21 +199,9 @@ std::vector<Case> Cases()
         {"combo open Escape", "COMBOBOX", dropList, kCombo, WM_COMMAND, CBN_SELENDCANCEL, openThen(VK_ESCAPE)},
         {"combo close up", "COMBOBOX", dropList, kCombo, WM_COMMAND, CBN_CLOSEUP, openThen(VK_F4)},
         {"combo open list click", "COMBOBOX", dropList, kCombo, WM_COMMAND, CBN_SELCHANGE,
-         [](const Made& s) {
-             Focus(s.control);
-             sim::KeyPress(VK_F4);
-             HWND list = FindWindowA("ComboLBox", nullptr);
-             ASSERT_NE(list, nullptr);
-             sim::Click(list, POINT{20, 1 + 2 * 16 + 8});
-         }},
+         chooseInOpenList},
         {"combo open list chosen", "COMBOBOX", dropList, kCombo, WM_COMMAND, CBN_SELENDOK,
-         [](const Made& s) {
-             Focus(s.control);
-             sim::KeyPress(VK_F4);
-             HWND list = FindWindowA("ComboLBox", nullptr);
-             ASSERT_NE(list, nullptr);
-             sim::Click(list, POINT{20, 1 + 2 * 16 + 8});
-         }},
+         chooseInOpenList},
         {"combo focus", "COMBOBOX", dropList, kCombo, WM_COMMAND, CBN_SETFOCUS, focus},
         {"combo focus lost while open", "COMBOBOX", dropList, kCombo, WM_COMMAND, CBN_KILLFOCUS,
          [](const Made& s) {
