@@ -32,21 +32,19 @@ endfunction()
 
 # vx_add_test_suite(<name> <sources>...)
 # One GoogleTest program; each test runs as its own process under CTest with a
-# private settings home, so the suites run in parallel.
+# private settings home, so the suites run in parallel. A source that does not
+# exist stops the configuration.
 function(vx_add_test_suite name)
-  # A source that does not exist yet is reported, not fatal: suites grow file
-  # by file while several people work in the tree.
   set(sources)
   foreach(src ${ARGN})
     get_filename_component(abs ${src} ABSOLUTE)
-    if(EXISTS ${abs})
-      list(APPEND sources ${abs})
-    else()
-      message(WARNING "${name}: missing test source ${src}")
+    if(NOT EXISTS ${abs})
+      message(FATAL_ERROR "${name}: missing test source ${src}")
     endif()
+    list(APPEND sources ${abs})
   endforeach()
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${name}: no test sources")
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vx_test_support vx_warnings)
@@ -54,6 +52,14 @@ function(vx_add_test_suite name)
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 300 ENVIRONMENT "VX_BACKEND=headless")
+endfunction()
+
+# vx_add_test_folder(<name> [<shared sources>...])
+# The suite of a test folder: every .cpp of the folder (found as the library
+# folders find theirs), and the shared helpers of other folders it names.
+function(vx_add_test_folder name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  vx_add_test_suite(${name} ${sources} ${ARGN})
 endfunction()
 
 # vx_add_version_record(<target> [DESCRIPTION text] [COMPANY text] [PRODUCT text]

@@ -8,6 +8,3 @@
 #include "date/DateArithmetic.h"
 #include "date/CDate.h"
 #include "date/DateNames.h"
-#if __has_include("date/CMonthCalendar.h")
-#include "date/CMonthCalendar.h"
-#endif

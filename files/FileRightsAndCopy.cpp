@@ -9,16 +9,13 @@
 #include <string>
 
 #include "files/HostFileChecks.h"
+#include "frame/LibraryStrings.h"
 #include "platform/core/CFileException.h"
-#include "platform/core/ResourceTable.h"
 #include "platform/sys/CFile.h"
 #include "platform/sys/FileApi.h"
 #include "platform/sys/HostPath.h"
 #include "platform/sys/MessageBox.h"
 #include "platform/sys/WinError.h"
-
-// The library's compiled resource table.
-const VxResourceTable& VxToolResources();
 
 namespace
 {
@@ -27,20 +24,6 @@ constexpr short kLastCause = 14;
 constexpr int kMaxTestPathLength = 256;
 constexpr int kMaxMessageLength = 1500;
 constexpr const char* kTestFileName = "~veltest.tmp";
-
-CString LoadFilesString(UINT id)
-{
-    CString text;
-    if (text.LoadString(id))
-        return text;
-    // The library's own table answers even before it joined the chain.
-    const VxResourceTable& table = VxToolResources();
-    for (std::size_t i = 0; i < table.stringCount; ++i) {
-        if (table.strings[i].id == id)
-            return CString(table.strings[i].text, static_cast<int>(table.strings[i].length));
-    }
-    return CString();
-}
 
 // One run of the rights test on the host file. Each step clears its bit;
 // the first failure leaves the mask as it is and records the cause.
@@ -196,7 +179,7 @@ CString VxFileErrorText(short cause)
 {
     if (cause < 0 || cause > kLastCause)
         cause = CFileException::genericException;
-    return LoadFilesString(kFirstFileErrorString + static_cast<UINT>(cause));
+    return LoadLibraryString(kFirstFileErrorString + static_cast<UINT>(cause));
 }
 
 short CheckRights(const char* directory, short* fileError)

@@ -6,6 +6,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/sys/HostPath.h"
+#include "platform/sys/SystemMessages.h"
 #include "platform/sys/WinError.h"
 
 namespace vx::files
@@ -33,24 +34,15 @@ bool IsDotEntry(const char* name)
 
 CString SystemErrorText(DWORD error)
 {
-    const char* text = nullptr;
-    switch (error) {
-    case ERROR_SUCCESS: text = "Der Vorgang wurde erfolgreich beendet."; break;
-    case ERROR_FILE_NOT_FOUND: text = "Das System kann die angegebene Datei nicht finden."; break;
-    case ERROR_PATH_NOT_FOUND: text = "Das System kann den angegebenen Pfad nicht finden."; break;
-    case ERROR_ACCESS_DENIED: text = "Zugriff verweigert"; break;
-    case ERROR_CURRENT_DIRECTORY: text = "Das Verzeichnis kann nicht entfernt werden."; break;
-    case ERROR_WRITE_PROTECT: text = "Der Datenträger ist schreibgeschützt."; break;
-    case ERROR_SHARING_VIOLATION:
-        text = "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess verwendet wird.";
-        break;
-    case ERROR_DIR_NOT_EMPTY: text = "Das Verzeichnis ist nicht leer."; break;
-    case ERROR_DIRECTORY: text = "Der Verzeichnisname ist ungültig."; break;
-    case ERROR_INVALID_NAME: text = "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist falsch."; break;
-    default: break;
+    char buffer[512];
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        buffer, sizeof buffer, nullptr);
+    if (length > 0) {
+        // The system's texts end in a line break; the messages here go on after them.
+        CString text(buffer, static_cast<int>(length));
+        text.TrimRight("\r\n");
+        return text;
     }
-    if (text != nullptr)
-        return Text(text);
     CString unknown;
     unknown.Format("Unbekannter Fehler (%lu).", static_cast<unsigned long>(error));
     return unknown;

@@ -1,5 +1,6 @@
 #include "frame/VXSeException.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/sys/MessageBox.h"
@@ -45,6 +46,50 @@ const CodeNameEntry kCodeNames[] = {
 // address would point somewhere else.
 constexpr int kAddressDigits = static_cast<int>(sizeof(void*) * 2);
 using Address = unsigned long long;
+}
+
+namespace
+{
+// The reserve of fault exceptions: enough for faults on a few threads at once
+// or one caught while another is still being reported.
+constexpr std::size_t kReserveSlots = 8;
+alignas(CVXSeException) unsigned char g_reserve[kReserveSlots][sizeof(CVXSeException)];
+std::atomic<bool> g_reserveTaken[kReserveSlots] = {};
+
+void* TakeFromReserve()
+{
+    for (std::size_t slot = 0; slot < kReserveSlots; ++slot) {
+        bool expected = false;
+        if (g_reserveTaken[slot].compare_exchange_strong(expected, true))
+            return g_reserve[slot];
+    }
+    return nullptr;
+}
+
+bool GiveBackToReserve(void* object) noexcept
+{
+    for (std::size_t slot = 0; slot < kReserveSlots; ++slot) {
+        if (object == g_reserve[slot]) {
+            g_reserveTaken[slot].store(false);
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+void* CVXSeException::operator new(std::size_t size)
+{
+    if (size <= sizeof(CVXSeException))
+        if (void* slot = TakeFromReserve())
+            return slot;
+    return ::operator new(size);
+}
+
+void CVXSeException::operator delete(void* object) noexcept
+{
+    if (object != nullptr && !GiveBackToReserve(object))
+        ::operator delete(object);
 }
 
 CVXSeException::CVXSeException(UINT code, EXCEPTION_POINTERS* info) : m_nSeCode(code)

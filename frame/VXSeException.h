@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/VxExceptionRecord.h"
@@ -24,6 +25,12 @@ public:
     CVXSeException(const CVXSeException& other);
     CVXSeException& operator=(const CVXSeException&) = delete;
     ~CVXSeException() override = default;
+
+    // A fault is described inside its signal handler, where the heap may be in
+    // the middle of a change: the exceptions come from a small reserve made
+    // when the library loads (the heap only once that is used up).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object) noexcept;
 
     // The text of the fault; 0 (with "Unbekannter Fehler") for an unknown code.
     int GetErrorMessage(CString& text, UINT* helpContext = nullptr) const;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 using Velmora::Common::Exception::CVXSeException;
@@ -18,6 +19,37 @@ namespace
 thread_local bool t_translatorInstalled = false;
 // Set while a fault is being described: a fault inside that is fatal.
 thread_local bool t_describingFault = false;
+
+// The stack the handler runs on, so that a stack overflow is reported too:
+// the overflowing stack has no room left for the handler. One per thread
+// that installs the translator; it lives as long as the thread.
+constexpr std::size_t kAlternateStackSize = 256 * 1024;
+struct AlternateStack
+{
+    std::unique_ptr<char[]> memory;
+    ~AlternateStack()
+    {
+        if (memory == nullptr)
+            return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+    }
+};
+thread_local AlternateStack t_alternateStack;
+
+void UseAlternateStack()
+{
+    if (t_alternateStack.memory != nullptr)
+        return;
+    auto memory = std::make_unique<char[]>(kAlternateStackSize);
+    stack_t stack{};
+    stack.ss_sp = memory.get();
+    stack.ss_size = kAlternateStackSize;
+    stack.ss_flags = 0;
+    if (sigaltstack(&stack, nullptr) == 0)
+        t_alternateStack.memory = std::move(memory);
+}
 
 struct DescribingGuard
 {
@@ -226,12 +258,15 @@ void InstallSeTranslator()
         struct sigaction action {};
         action.sa_sigaction = FaultHandler;
         // No deferral: the handler leaves by throwing, so the signal must not
-        // stay blocked for the next fault.
-        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        // stay blocked for the next fault. On the alternate stack of the
+        // thread where there is one (a stack overflow leaves no room on the
+        // thread's own stack).
+        action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (int signalNumber : {SIGSEGV, SIGBUS, SIGILL, SIGFPE})
             sigaction(signalNumber, &action, nullptr);
     });
+    UseAlternateStack();
     t_translatorInstalled = true;
 }
 }

@@ -12,6 +12,30 @@ bool IsString(const VSS_CELLDATA& cell)
 {
     return cell.nType == VSS_TYPE_STRING;
 }
+
+// A visitor that writes `write` into the value cells of a range; string
+// cells keep what they hold.
+template <class Write>
+auto OnValueCells(Write write)
+{
+    return [write](VSS_CELLDATA& cell, long col, long row) {
+        if (!IsString(cell))
+            write(cell, col, row);
+    };
+}
+
+// Reads a value cell into `value`: 1. An empty or string cell (or none)
+// gives `none` and 0.
+template <class T, class Read>
+short ReadValue(const VSS_CELLDATA* cell, T& value, T none, Read read)
+{
+    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
+        value = none;
+        return 0;
+    }
+    value = read(*cell);
+    return 1;
+}
 }
 
 // ---- Setters ---------------------------------------------------------------------
@@ -40,96 +64,80 @@ void CVelSheet::vSetResStringData(long col, long row, unsigned short id)
 void CVelSheet::vSetLongData(long col, long row, long value)
 {
     const std::int32_t stored = VelSheetInt32(value);
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long c, long r) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long c, long r) {
         vAdjustSumForValue(c, lLoadedToTableRow(r), stored);
         cell.uValue.lValue = stored;
         cell.bMissing = 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetDoubleData(long col, long row, double value)
 {
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long c, long r) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long c, long r) {
         vAdjustSumForValue(c, lLoadedToTableRow(r), value);
         cell.uValue.dValue = value;
         cell.bMissing = 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetKtoNrData(long col, long row, long value)
 {
     const std::int32_t stored = VelSheetInt32(value);
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long, long) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long, long) {
         cell.uValue.lValue = stored;
         cell.bMissing = stored == 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetCDateData(long col, long row, CDate date)
 {
     const std::uint32_t packed = date.GetPacked();
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long, long) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long, long) {
         cell.uValue.ulDate = packed;
         cell.bMissing = packed == 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetDateTimeData(long col, long row, CTime time)
 {
     const std::int64_t seconds = static_cast<std::int64_t>(time.GetTime());
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long, long) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long, long) {
         cell.uValue.llTime = seconds;
         cell.bMissing = 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetTimeData(long col, long row, VX_TIME time)
 {
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long, long) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long, long) {
         cell.uValue.ulTime = time.ulZeit;
         cell.bMissing = 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetCheckData(long col, long row, short value)
 {
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long, long) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long, long) {
         cell.uValue = VSS_CELLVALUE{};
         cell.uValue.nCheck = value;
         cell.bMissing = 0;
-    });
+    }));
     vInvalidateCell(col, row);
 }
 
 void CVelSheet::vSetListData(long col, long row, long value)
 {
     const std::int32_t stored = VelSheetInt32(value);
-    vForEachCell(GetRange(col, row), [&](VSS_CELLDATA& cell, long, long) {
-        if (IsString(cell))
-            return;
+    vForEachCell(GetRange(col, row), OnValueCells([&](VSS_CELLDATA& cell, long, long) {
         cell.uValue.lValue = stored;
         cell.bMissing = 0;
-    });
+    }));
     vRecalcAutoHeight(row);
     vInvalidateCell(col, row);
 }
@@ -289,13 +297,7 @@ short CVelSheet::bGetStringData(long col, long row, char* buffer)
 
 short CVelSheet::bGetLongData(long col, long row, long& value)
 {
-    const VSS_CELLDATA* cell = pGetCellData(col, row);
-    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
-        value = 0;
-        return 0;
-    }
-    value = cell->uValue.lValue;
-    return 1;
+    return ReadValue(pGetCellData(col, row), value, 0L, [](const VSS_CELLDATA& cell) { return long{cell.uValue.lValue}; });
 }
 
 short CVelSheet::bGetLongData(long col, long row, short& value)
@@ -326,24 +328,13 @@ short CVelSheet::bGetListData(long col, long row, long& value)
 
 short CVelSheet::bGetDoubleData(long col, long row, double& value)
 {
-    const VSS_CELLDATA* cell = pGetCellData(col, row);
-    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
-        value = 0.0;
-        return 0;
-    }
-    value = cell->uValue.dValue;
-    return 1;
+    return ReadValue(pGetCellData(col, row), value, 0.0, [](const VSS_CELLDATA& cell) { return cell.uValue.dValue; });
 }
 
 short CVelSheet::bGetCDateData(long col, long row, CDate& date)
 {
-    const VSS_CELLDATA* cell = pGetCellData(col, row);
-    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
-        date = CDate(0, 0, 0);
-        return 0;
-    }
-    date = CDate(static_cast<long>(cell->uValue.ulDate));
-    return 1;
+    return ReadValue(pGetCellData(col, row), date, CDate(0, 0, 0),
+                     [](const VSS_CELLDATA& cell) { return CDate(static_cast<long>(cell.uValue.ulDate)); });
 }
 
 short CVelSheet::bGetCDateData(long col, long row, VX_DATE* date)
@@ -357,37 +348,20 @@ short CVelSheet::bGetCDateData(long col, long row, VX_DATE* date)
 
 short CVelSheet::bGetDateTimeData(long col, long row, CTime& time)
 {
-    const VSS_CELLDATA* cell = pGetCellData(col, row);
-    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
-        time = CTime(0);
-        return 0;
-    }
-    time = CTime(cell->uValue.llTime);
-    return 1;
+    return ReadValue(pGetCellData(col, row), time, CTime(0), [](const VSS_CELLDATA& cell) { return CTime(cell.uValue.llTime); });
 }
 
 short CVelSheet::bGetTimeData(long col, long row, VX_TIME* time)
 {
     if (time == nullptr)
         return 0;
-    const VSS_CELLDATA* cell = pGetCellData(col, row);
-    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
-        time->ulZeit = 0;
-        return 0;
-    }
-    time->ulZeit = cell->uValue.ulTime;
-    return 1;
+    return ReadValue(pGetCellData(col, row), time->ulZeit, decltype(time->ulZeit){0},
+                     [](const VSS_CELLDATA& cell) { return cell.uValue.ulTime; });
 }
 
 short CVelSheet::bGetCheckData(long col, long row, short& value)
 {
-    const VSS_CELLDATA* cell = pGetCellData(col, row);
-    if (cell == nullptr || cell->bMissing || IsString(*cell)) {
-        value = 0;
-        return 0;
-    }
-    value = cell->uValue.nCheck;
-    return 1;
+    return ReadValue(pGetCellData(col, row), value, short{0}, [](const VSS_CELLDATA& cell) { return cell.uValue.nCheck; });
 }
 
 short CVelSheet::bGetListDataIndex(long col, long row, int& index)

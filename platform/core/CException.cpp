@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/core/CString.h"
-#include "platform/sys/MessageBox.h"
+#include "platform/core/CoreHooks.h"
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 
@@ -40,7 +40,7 @@ int CException::ReportError(UINT type, UINT messageId)
         text.LoadString(messageId);
     if (text.IsEmpty())
         text = "Ein unbekannter Fehler ist aufgetreten.";
-    return AfxMessageBox(text.GetString(), type);
+    return vx::ShowErrorBox(text.GetString(), type);
 }
 
 BOOL CException::CopyMessage(const char* text, LPSTR buffer, UINT maxLength) noexcept

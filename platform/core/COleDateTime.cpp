@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/DateTimeText.h"
-#include "platform/sys/HostClock.h"
+#include "platform/core/CoreHooks.h"
 
 namespace
 {
@@ -130,7 +130,7 @@ COleDateTime::COleDateTime(const SYSTEMTIME& time) noexcept
 
 COleDateTime COleDateTime::GetCurrentTime()
 {
-    const std::int64_t milliseconds = vx::HostClock::UnixMilliseconds();
+    const std::int64_t milliseconds = vx::WallClockNow();
     const std::int64_t seconds = milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
     vx::datetime::CivilTime now;
     COleDateTime result;

@@ -2,7 +2,7 @@
 
 #include "platform/core/AfxExceptions.h"
 #include "platform/core/DateTimeText.h"
-#include "platform/sys/HostClock.h"
+#include "platform/core/CoreHooks.h"
 
 namespace
 {
@@ -49,7 +49,7 @@ CTime::CTime(const SYSTEMTIME& time, int dst)
 
 CTime CTime::GetCurrentTime()
 {
-    const std::int64_t milliseconds = vx::HostClock::UnixMilliseconds();
+    const std::int64_t milliseconds = vx::WallClockNow();
     return CTime(milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000));
 }
 

@@ -8,6 +8,8 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/CString.h"
 #include "platform/core/Diagnostics.h"
+#include "platform/core/MisuseReport.h"
+#include "platform/core/ScopedMisuseRecorder.h"
 #include "platform/core/CRuntimeClass.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CException.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/DateTimeText.h"
-#include "platform/sys/HostClock.h"
+#include "platform/core/CoreHooks.h"
 
 namespace
 {
@@ -11,7 +11,7 @@ void Fill(LPSYSTEMTIME time, bool local)
 {
     if (time == nullptr)
         return;
-    const std::int64_t milliseconds = vx::HostClock::UnixMilliseconds();
+    const std::int64_t milliseconds = vx::WallClockNow();
     std::int64_t seconds = milliseconds / 1000;
     std::int64_t remainder = milliseconds % 1000;
     if (remainder < 0) {

@@ -12,7 +12,6 @@
 #include "platform/gfx/CRgn.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/SurfaceDC.h"
-#include "platform/ui/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -41,15 +40,11 @@ CDC::~CDC()
     DeleteDC();
 }
 
-CWnd* CDC::GetWindow() const
-{
-    HWND window = ::WindowFromDC(m_hDC);
-    return window ? CWnd::FromHandle(window) : nullptr;
-}
-
 CDC* CDC::FromHandle(HDC dc)
 {
-    if (!dc)
+    // Only a live device context gets an object, as with windows.
+    const DWORD kind = dc != nullptr ? ::GetObjectType(reinterpret_cast<HGDIOBJ>(dc)) : 0;
+    if (kind != OBJ_DC && kind != OBJ_MEMDC)
         return nullptr;
     DcMaps& maps = Maps();
     auto permanent = maps.permanent.find(dc);

@@ -267,13 +267,5 @@ inline int GetTextFace(HDC dc, int size, LPSTR face) { return GetTextFaceA(dc, s
 // Calls `callback` once per installed font family (face name in lfFaceName).
 VXHOST_API int EnumFontFamiliesExA(HDC dc, LOGFONTA* filter, FONTENUMPROCA callback, LPARAM data, DWORD flags);
 
-// ---- Window regions ----------------------------------------------------------
-// Stored per window only (nothing is clipped by them); the region passes to
-// the system and is deleted when replaced.
-VXHOST_API int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
-// Copies the window's region into `region`: SIMPLEREGION/COMPLEXREGION, or
-// ERROR when the window has none.
-VXHOST_API int GetWindowRgn(HWND window, HRGN region);
-
 // MulDiv: (a * b) / c rounded half away from zero, -1 when c is 0.
 VXHOST_API int MulDiv(int number, int numerator, int denominator);

@@ -331,44 +331,6 @@ BOOL InvertRgn(HDC dc, HRGN region)
     return PaintRegion(dc, data->m_region, nullptr, DSTINVERT >> 16);
 }
 
-// ---- Window regions ------------------------------------------------------------------------
-
-namespace
-{
-std::map<HWND, Region>& WindowRegions()
-{
-    static auto* regions = new std::map<HWND, Region>;
-    return *regions;
-}
-}
-
-int SetWindowRgn(HWND window, HRGN region, BOOL)
-{
-    if (!window)
-        return 0;
-    if (!region) {
-        WindowRegions().erase(window);
-        return 1;
-    }
-    auto data = FindRegion(region);
-    if (!data)
-        return 0;
-    WindowRegions()[window] = data->m_region;
-    // The region belongs to the system now.
-    Table().Remove(GdiObjectTable::Id(region));
-    return 1;
-}
-
-int GetWindowRgn(HWND window, HRGN region)
-{
-    auto data = FindRegion(region);
-    auto it = WindowRegions().find(window);
-    if (!data || it == WindowRegions().end())
-        return ERROR;
-    data->m_region = it->second;
-    return Complexity(data->m_region);
-}
-
 // ---- Regions as values ---------------------------------------------------------------------
 
 namespace vx::gfx

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <mutex>
 
+#include "platform/core/CoreHooks.h"
+
 namespace vx
 {
 namespace
@@ -38,6 +40,9 @@ std::int64_t RealUnix()
     auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
+
+// The date and time classes of core read this clock from the start.
+[[maybe_unused]] const bool kClockInstalled = (InstallWallClock(&HostClock::UnixMilliseconds), true);
 
 std::uint64_t TicksLocked(const ClockState& state)
 {

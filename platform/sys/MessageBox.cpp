@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/CoreHooks.h"
 #include "platform/core/Cp1252.h"
 
 namespace vx
@@ -142,6 +143,13 @@ BOOL MessageBeep(UINT type)
     if (auto listener = vx::Get(&vx::MessageBoxService::beepListener))
         listener(type);
     return TRUE;
+}
+
+namespace
+{
+// CException::ReportError shows its text as a framework box.
+[[maybe_unused]] const bool kErrorBoxInstalled =
+    (vx::InstallErrorBox([](const char* text, UINT type) { return AfxMessageBox(text, type, 0); }), true);
 }
 
 int AfxMessageBox(LPCSTR text, UINT type, UINT helpId)

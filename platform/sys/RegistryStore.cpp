@@ -46,13 +46,23 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    int Prepared() const { return m_result; }
     void Bind(int index, std::int64_t number) { sqlite3_bind_int64(m_statement, index, number); }
     void Bind(int index, const std::string& bytes)
     {
         sqlite3_bind_blob(m_statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     }
     int Step() { return sqlite3_step(m_statement); }
+    // Binds the arguments to the parameters in order and steps once: the
+    // result of the step, or the error of the preparation.
+    template <class... Arguments>
+    int Run(const Arguments&... arguments)
+    {
+        if (m_result != SQLITE_OK)
+            return m_result;
+        int index = 0;
+        (Bind(++index, arguments), ...);
+        return Step();
+    }
     std::int64_t Integer(int column) { return sqlite3_column_int64(m_statement, column); }
     std::string Bytes(int column)
     {
@@ -210,10 +220,7 @@ long RegistryStore::Connect()
 long RegistryStore::KeyExists(std::int64_t key)
 {
     Statement statement(m_database, "SELECT 1 FROM keys WHERE id = ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, key);
-    int step = statement.Step();
+    int step = statement.Run(key);
     if (step == SQLITE_ROW)
         return ERROR_SUCCESS;
     return step == SQLITE_DONE ? ERROR_KEY_DELETED : Fail(step);
@@ -222,11 +229,7 @@ long RegistryStore::KeyExists(std::int64_t key)
 long RegistryStore::FindChild(std::int64_t parent, const std::string& name, std::int64_t& child)
 {
     Statement statement(m_database, "SELECT id FROM keys WHERE parent = ? AND folded = ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, parent);
-    statement.Bind(2, FoldCase(name));
-    int step = statement.Step();
+    int step = statement.Run(parent, FoldCase(name));
     if (step == SQLITE_ROW) {
         child = statement.Integer(0);
         return ERROR_SUCCESS;
@@ -237,11 +240,7 @@ long RegistryStore::FindChild(std::int64_t parent, const std::string& name, std:
 long RegistryStore::Touch(std::int64_t key)
 {
     Statement statement(m_database, "UPDATE keys SET written = ? WHERE id = ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, Now());
-    statement.Bind(2, key);
-    int step = statement.Step();
+    int step = statement.Run(Now(), key);
     return step == SQLITE_DONE ? ERROR_SUCCESS : Fail(step);
 }
 
@@ -277,13 +276,7 @@ long RegistryStore::Create(std::int64_t parent, const std::vector<std::string>& 
         long error = FindChild(current, name, child);
         if (error == ERROR_FILE_NOT_FOUND) {
             Statement insert(m_database, "INSERT INTO keys(parent, name, folded, written) VALUES(?, ?, ?, ?)");
-            if (insert.Prepared() != SQLITE_OK)
-                return Fail(insert.Prepared());
-            insert.Bind(1, current);
-            insert.Bind(2, name);
-            insert.Bind(3, FoldCase(name));
-            insert.Bind(4, Now());
-            int step = insert.Step();
+            int step = insert.Run(current, name, FoldCase(name), Now());
             if (step != SQLITE_DONE)
                 return Fail(step);
             child = sqlite3_last_insert_rowid(m_database);
@@ -299,9 +292,8 @@ long RegistryStore::Create(std::int64_t parent, const std::vector<std::string>& 
     return ERROR_SUCCESS;
 }
 
-long RegistryStore::ReadValueRow(Statement& statement, std::int64_t key, Value& value, long missingCode)
+long RegistryStore::ReadValueRow(Statement& statement, int step, std::int64_t key, Value& value, long missingCode)
 {
-    int step = statement.Step();
     if (step == SQLITE_ROW) {
         value.name = statement.Bytes(0);
         value.type = static_cast<std::uint32_t>(statement.Integer(1));
@@ -319,11 +311,7 @@ long RegistryStore::GetValue(std::int64_t key, const std::string& name, Value& v
     if (long error = Connect())
         return error;
     Statement statement(m_database, "SELECT name, type, data FROM vals WHERE key = ? AND folded = ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, key);
-    statement.Bind(2, FoldCase(name));
-    return ReadValueRow(statement, key, value, ERROR_FILE_NOT_FOUND);
+    return ReadValueRow(statement, statement.Run(key, FoldCase(name)), key, value, ERROR_FILE_NOT_FOUND);
 }
 
 long RegistryStore::SetValue(std::int64_t key, const std::string& name, std::uint32_t type, const std::string& data)
@@ -339,14 +327,7 @@ long RegistryStore::SetValue(std::int64_t key, const std::string& name, std::uin
     Statement upsert(m_database,
                      "INSERT INTO vals(key, name, folded, type, data) VALUES(?, ?, ?, ?, ?) "
                      "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
-    if (upsert.Prepared() != SQLITE_OK)
-        return Fail(upsert.Prepared());
-    upsert.Bind(1, key);
-    upsert.Bind(2, name);
-    upsert.Bind(3, FoldCase(name));
-    upsert.Bind(4, static_cast<std::int64_t>(type));
-    upsert.Bind(5, data);
-    int step = upsert.Step();
+    int step = upsert.Run(key, name, FoldCase(name), static_cast<std::int64_t>(type), data);
     if (step != SQLITE_DONE)
         return Fail(step);
     if (long error = Touch(key))
@@ -366,11 +347,7 @@ long RegistryStore::DeleteValue(std::int64_t key, const std::string& name)
     if (long error = KeyExists(key))
         return error;
     Statement remove(m_database, "DELETE FROM vals WHERE key = ? AND folded = ?");
-    if (remove.Prepared() != SQLITE_OK)
-        return Fail(remove.Prepared());
-    remove.Bind(1, key);
-    remove.Bind(2, FoldCase(name));
-    int step = remove.Step();
+    int step = remove.Run(key, FoldCase(name));
     if (step != SQLITE_DONE)
         return Fail(step);
     if (sqlite3_changes(m_database) == 0)
@@ -400,10 +377,7 @@ long RegistryStore::DeleteKey(std::int64_t parent, const std::vector<std::string
         return ERROR_ACCESS_DENIED;
 
     Statement children(m_database, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
-    if (children.Prepared() != SQLITE_OK)
-        return Fail(children.Prepared());
-    children.Bind(1, key);
-    int step = children.Step();
+    int step = children.Run(key);
     if (step == SQLITE_ROW)
         return ERROR_ACCESS_DENIED;
     if (step != SQLITE_DONE)
@@ -411,10 +385,7 @@ long RegistryStore::DeleteKey(std::int64_t parent, const std::vector<std::string
 
     for (const char* sql : {"DELETE FROM vals WHERE key = ?", "DELETE FROM keys WHERE id = ?"}) {
         Statement remove(m_database, sql);
-        if (remove.Prepared() != SQLITE_OK)
-            return Fail(remove.Prepared());
-        remove.Bind(1, key);
-        step = remove.Step();
+        step = remove.Run(key);
         if (step != SQLITE_DONE)
             return Fail(step);
     }
@@ -428,11 +399,7 @@ long RegistryStore::EnumKey(std::int64_t key, std::uint32_t index, std::string& 
     if (long error = Connect())
         return error;
     Statement statement(m_database, "SELECT name, written FROM keys WHERE parent = ? ORDER BY folded, id LIMIT 1 OFFSET ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, key);
-    statement.Bind(2, static_cast<std::int64_t>(index));
-    int step = statement.Step();
+    int step = statement.Run(key, static_cast<std::int64_t>(index));
     if (step == SQLITE_ROW) {
         name = statement.Bytes(0);
         written = statement.Integer(1);
@@ -449,11 +416,8 @@ long RegistryStore::EnumValue(std::int64_t key, std::uint32_t index, Value& valu
     if (long error = Connect())
         return error;
     Statement statement(m_database, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY id LIMIT 1 OFFSET ?");
-    if (statement.Prepared() != SQLITE_OK)
-        return Fail(statement.Prepared());
-    statement.Bind(1, key);
-    statement.Bind(2, static_cast<std::int64_t>(index));
-    return ReadValueRow(statement, key, value, ERROR_NO_MORE_ITEMS);
+    return ReadValueRow(statement, statement.Run(key, static_cast<std::int64_t>(index)), key, value,
+                        ERROR_NO_MORE_ITEMS);
 }
 
 long RegistryStore::QueryInfo(std::int64_t key, KeyInfo& info)
@@ -469,10 +433,7 @@ long RegistryStore::QueryInfo(std::int64_t key, KeyInfo& info)
                      "FROM vals WHERE key = ?");
     Statement written(m_database, "SELECT written FROM keys WHERE id = ?");
     for (Statement* statement : {&keys, &values, &written}) {
-        if (statement->Prepared() != SQLITE_OK)
-            return Fail(statement->Prepared());
-        statement->Bind(1, key);
-        int step = statement->Step();
+        int step = statement->Run(key);
         if (step != SQLITE_ROW)
             return Fail(step == SQLITE_DONE ? SQLITE_CORRUPT : step);
     }

@@ -62,9 +62,9 @@ private:
     long KeyExists(std::int64_t key);
     long FindChild(std::int64_t parent, const std::string& name, std::int64_t& child);
     long Touch(std::int64_t key);
-    // Steps a query of (name, type, data); no row gives `missingCode` when the
-    // key itself exists.
-    long ReadValueRow(Statement& statement, std::int64_t key, Value& value, long missingCode);
+    // The row of a query of (name, type, data) that was stepped to `step`; no
+    // row gives `missingCode` when the key itself exists.
+    long ReadValueRow(Statement& statement, int step, std::int64_t key, Value& value, long missingCode);
 
     std::string m_path;
     sqlite3* m_database = nullptr;

@@ -2,8 +2,7 @@
 
 // System services of the host layer: the clock, message boxes, last error,
 // registry, INI files, paths and files, special folders, module version
-// records, run-time loading and the code page setting. Each header is
-// included when present.
+// records, run-time loading and the code page setting.
 #include "platform/sys/HostClock.h"
 #include "platform/sys/WinError.h"
 #include "platform/sys/MessageBox.h"
@@ -13,15 +12,7 @@
 #include "platform/sys/CFile.h"
 #include "platform/sys/PrivateProfile.h"
 #include "platform/sys/Registry.h"
-#if __has_include("platform/sys/SpecialFolders.h")
 #include "platform/sys/SpecialFolders.h"
-#endif
-#if __has_include("platform/sys/VersionInfo.h")
 #include "platform/sys/VersionInfo.h"
-#endif
-#if __has_include("platform/sys/DynamicLibrary.h")
 #include "platform/sys/DynamicLibrary.h"
-#endif
-#if __has_include("platform/sys/CodePage.h")
 #include "platform/sys/CodePage.h"
-#endif

@@ -53,6 +53,7 @@
 #define ERROR_MORE_DATA             234L
 #define ERROR_NO_MORE_ITEMS         259L
 #define ERROR_DIRECTORY             267L
+#define ERROR_MR_MID_NOT_FOUND      317L
 #define ERROR_NOACCESS              998L
 #define ERROR_BADDB                 1009L
 #define ERROR_BADKEY                1010L

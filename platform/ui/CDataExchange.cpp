@@ -1,3 +1,4 @@
+#include "platform/core/MisuseReport.h"
 #include "platform/ui/CDataExchange.h"
 
 #include <cerrno>
@@ -63,7 +64,7 @@ HWND CDataExchange::PrepareCtrl(int nIDC)
     if (m_pDlgWnd != nullptr)
         control = ::GetDlgItem(CWnd::SafeHwnd(m_pDlgWnd), nIDC);
     if (control == nullptr) {
-        std::fprintf(stderr, "vxhost: dialog data exchange: no control with id %d\n", nIDC);
+        vx::ReportMisuse("vxhost: dialog data exchange: no control with id %d", nIDC);
         Fail();
     }
     m_idLastControl = control;
@@ -227,7 +228,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
         return;
     HWND control = pDX->PrepareCtrl(nIDC);
     if (!rControl.SubclassWindow(control)) {
-        std::fprintf(stderr, "vxhost: dialog data exchange: control %d already has an object\n", nIDC);
+        vx::ReportMisuse("vxhost: dialog data exchange: control %d already has an object", nIDC);
         pDX->Fail();
     }
 }

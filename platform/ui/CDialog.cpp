@@ -1,3 +1,4 @@
+#include "platform/core/MisuseReport.h"
 #include "platform/ui/CDialog.h"
 
 #include <cstdio>
@@ -80,7 +81,7 @@ INT_PTR CDialog::DoModal()
 {
     auto dialogTemplate = ResolveTemplate();
     if (!dialogTemplate) {
-        std::fprintf(stderr, "vxhost: dialog template not found\n");
+        vx::ReportMisuse("vxhost: dialog template not found");
         return -1;
     }
     CWnd* owner = PreModal();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/internal/NullObject.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
@@ -15,12 +16,6 @@ struct MenuObjects
     std::map<HMENU, CMenu*> permanent;
     std::map<HMENU, std::unique_ptr<CMenu>> temporary;
 };
-
-// Kept out of line so the compiler cannot assume `this` is valid.
-__attribute__((noinline)) bool IsNullObject(const volatile void* object) noexcept
-{
-    return object == nullptr;
-}
 
 MenuObjects& Objects()
 {
@@ -37,7 +32,7 @@ CMenu::~CMenu()
 
 HMENU CMenu::GetSafeHmenu() const noexcept
 {
-    return IsNullObject(this) ? nullptr : m_hMenu;
+    return vx::ui::IsNullObject(this) ? nullptr : m_hMenu;
 }
 
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu)

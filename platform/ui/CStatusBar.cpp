@@ -4,7 +4,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/gfx/Gdi.h"
-#include "platform/gfx/CPaintDC.h"
+#include "platform/ui/CPaintDC.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SystemMetrics.h"
 #include "platform/ui/PaintApi.h"

@@ -1,3 +1,4 @@
+#include "platform/core/MisuseReport.h"
 #include "platform/ui/CWinApp.h"
 
 #include <cstdio>
@@ -89,7 +90,7 @@ LRESULT HandleWindowProcException(CException* e, const MSG* msg)
     // Without an application the exception is reported and the message fails.
     char text[512] = {};
     if (e != nullptr && e->GetErrorMessage(text, sizeof text))
-        std::fprintf(stderr, "vxhost: exception in a window procedure: %s\n", text);
+        vx::ReportMisuse("vxhost: exception in a window procedure: %s", text);
     return msg != nullptr && msg->message == WM_CREATE ? -1 : 0;
 }
 

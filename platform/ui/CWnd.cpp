@@ -1,3 +1,4 @@
+#include "platform/core/MisuseReport.h"
 #include "platform/ui/CWnd.h"
 
 #include <cstdio>
@@ -18,18 +19,12 @@
 #include "platform/ui/internal/WindowSystem.h"
 #include "platform/ui/DialogApi.h"
 #include "platform/ui/internal/GfxBridge.h"
+#include "platform/ui/internal/NullObject.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 namespace
 {
-// Kept out of line so the compiler cannot assume `this` is valid: code
-// written for the framework asks null object pointers for their window.
-__attribute__((noinline)) bool IsNullObject(const volatile void* object) noexcept
-{
-    return object == nullptr;
-}
-
 // The creation hook: the object waiting in CWndMap joins the new window
 // before the window sees its first message.
 void AttachPendingObject(HWND hWnd, const CREATESTRUCTA*)
@@ -85,7 +80,7 @@ CWnd::~CWnd()
         if (::IsWindow(m_hWnd)) {
             // The object goes before its window: the window goes too, without
             // coming back to this half-destroyed object.
-            std::fprintf(stderr, "vxhost: a window object was deleted while its window still existed\n");
+            vx::ReportMisuse("vxhost: a window object was deleted while its window still existed");
             HWND hWnd = m_hWnd;
             map.RemovePermanent(hWnd);
             if (m_pfnSuper != nullptr)
@@ -102,7 +97,7 @@ CWnd::~CWnd()
 
 HWND CWnd::GetSafeHwnd() const noexcept
 {
-    return IsNullObject(this) ? nullptr : m_hWnd;
+    return vx::ui::IsNullObject(this) ? nullptr : m_hWnd;
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd)
@@ -297,7 +292,7 @@ BOOL CWnd::DestroyWindow()
     const bool permanent = CWndMap::Instance().LookupPermanent(hWnd) == this;
     const BOOL result = ::DestroyWindow(hWnd);
     // A temporary object lets go of the handle it wrapped.
-    if (!permanent && !IsNullObject(this) && m_hWnd == hWnd)
+    if (!permanent && m_hWnd == hWnd)
         m_hWnd = nullptr;
     return result;
 }

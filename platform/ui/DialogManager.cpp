@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/MisuseReport.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
 #include "platform/sys/MessageBox.h"
@@ -271,8 +272,8 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const vx::ui::DialogTemplate
                                        itemRect.right - itemRect.left, itemRect.bottom - itemRect.top, dialog,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance, nullptr);
         if (control == nullptr) {
-            std::fprintf(stderr, "vxhost: dialog control of class \"%s\" (id %d) could not be created\n",
-                         item.className.c_str(), item.id);
+            vx::ReportMisuse("vxhost: dialog control of class \"%s\" (id %d) could not be created",
+                             item.className.c_str(), item.id);
             DestroyWindow(dialog);
             return nullptr;
         }

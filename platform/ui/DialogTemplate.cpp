@@ -1,3 +1,4 @@
+#include "platform/core/MisuseReport.h"
 #include "platform/ui/DialogTemplate.h"
 
 #include <cctype>
@@ -323,7 +324,7 @@ std::shared_ptr<const DialogTemplate> DialogTemplate::Load(HINSTANCE instance, L
     auto parsed = std::make_shared<DialogTemplate>();
     std::string error;
     if (!Parse(std::string_view(reinterpret_cast<const char*>(data), size), *parsed, &error)) {
-        std::fprintf(stderr, "vxhost: dialog resource cannot be read: %s\n", error.c_str());
+        vx::ReportMisuse("vxhost: dialog resource cannot be read: %s", error.c_str());
         return nullptr;
     }
     cache.emplace(data, parsed);

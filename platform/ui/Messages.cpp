@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/MisuseReport.h"
 #include "platform/sys/HostClock.h"
 #include "platform/sys/WinError.h"
 #include "platform/ui/internal/InputState.h"
@@ -23,7 +24,7 @@ namespace
 bool HeadlessWait(long long timeoutMs)
 {
     if (timeoutMs < 0) {
-        std::fprintf(stderr, "vxhost: the message loop waits for input, but there is no timer and no input source\n");
+        vx::ReportMisuse("vxhost: the message loop waits for input, but there is no timer and no input source");
         return false;
     }
     if (vx::HostClock::IsFrozen())

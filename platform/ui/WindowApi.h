@@ -153,3 +153,11 @@ VXHOST_API std::vector<HWND> TopLevelWindows();
 using CreateHook = void (*)(HWND hWnd, const CREATESTRUCTA* create);
 VXHOST_API CreateHook SetCreateHook(CreateHook hook);
 }
+
+// ---- Window regions ----------------------------------------------------------
+// Stored on the window only (nothing is clipped by them); the region passes to
+// the system (its handle is deleted) and goes with the window.
+VXHOST_API int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
+// Copies the window's region into `region`: SIMPLEREGION/COMPLEXREGION, or
+// ERROR when the window has none.
+VXHOST_API int GetWindowRgn(HWND window, HRGN region);

@@ -11,7 +11,7 @@ using filestest::WinPath;
 
 namespace
 {
-TEST(DirectoryNameTest, SetDirectorySplitsDriveAndUpperCases)
+TEST(CVXDirSpecTest, SetDirectorySplitsDriveAndUpperCases)
 {
     CVXDirSpec dir;
     ASSERT_EQ(dir.SetDirectory("c:\\daten\\firma"), 1);
@@ -27,7 +27,7 @@ TEST(DirectoryNameTest, SetDirectorySplitsDriveAndUpperCases)
     EXPECT_STREQ(dir.GetDirectory(), "D:");
 }
 
-TEST(DirectoryNameTest, RefusedPartsLeaveTheSpecUnchanged)
+TEST(CVXDirSpecTest, RefusedPartsLeaveTheSpecUnchanged)
 {
     CVXDirSpec dir("c:\\daten");
     const char* refused[] = {"\\daten\\", "\\da?ten", "\\da*ten", "\\a|b", "\\a<b", "\\a:b", "\\a\"b"};
@@ -42,7 +42,7 @@ TEST(DirectoryNameTest, RefusedPartsLeaveTheSpecUnchanged)
     EXPECT_STREQ(dir.GetDirectory(), "\\");
 }
 
-TEST(DirectoryNameTest, ForceFormsAlwaysStore)
+TEST(CVXDirSpecTest, ForceFormsAlwaysStore)
 {
     CVXDirSpec dir;
     dir.ForceSetDirectory("c:\\da?ten\\fir*ma\\");
@@ -53,7 +53,7 @@ TEST(DirectoryNameTest, ForceFormsAlwaysStore)
     EXPECT_STREQ(dir.GetDrive(), "");
 }
 
-TEST(DirectoryNameTest, LevelsAppendAndCompare)
+TEST(CVXDirSpecTest, LevelsAppendAndCompare)
 {
     CVXDirSpec dir("c:\\daten\\firma");
     EXPECT_STREQ(dir.GetLastSubdirectory().GetDirectory(), "C:FIRMA");
@@ -70,7 +70,7 @@ TEST(DirectoryNameTest, LevelsAppendAndCompare)
     EXPECT_TRUE(CVXDirSpec("d:\\a") > CVXDirSpec("c:\\b"));
 }
 
-TEST(DirectoryNameTest, MakeNewCreatesEveryLevelAndExistsSeesIt)
+TEST(CVXDirSpecTest, MakeNewCreatesEveryLevelAndExistsSeesIt)
 {
     std::string host = vxtest::MakeTempDir("mk");
     CVXDirSpec dir(WinPath(host + "/Neu/Unter/Ebene"));
@@ -83,7 +83,7 @@ TEST(DirectoryNameTest, MakeNewCreatesEveryLevelAndExistsSeesIt)
     EXPECT_EQ(CVXDirSpec(WinPath(host + "/datei")).Exists(), 0);
 }
 
-TEST(DirectoryNameTest, DiskFreeSpaceNeedsADrive)
+TEST(CVXDirSpecTest, DiskFreeSpaceNeedsADrive)
 {
     CVXDirSpec noDrive("\\daten");
     EXPECT_EQ(noDrive.DoGetDiskFreeSpace(), 0ul);
@@ -94,7 +94,7 @@ TEST(DirectoryNameTest, DiskFreeSpaceNeedsADrive)
     EXPECT_EQ(unmapped.DoGetDiskFreeSpace(), 0ul);
 }
 
-TEST(DirectoryNameTest, LargestExistingCutsToTheDeepestExistingLevel)
+TEST(CVXDirSpecTest, LargestExistingCutsToTheDeepestExistingLevel)
 {
     std::string host = vxtest::MakeTempDir("largest");
     std::filesystem::create_directories(host + "/a");
@@ -107,7 +107,7 @@ TEST(DirectoryNameTest, LargestExistingCutsToTheDeepestExistingLevel)
     EXPECT_EQ(existing, CVXDirSpec(WinPath(host)));
 }
 
-TEST(DirectoryNameTest, MakeUniqueFindsAFreeDirectoryName)
+TEST(CVXDirSpecTest, MakeUniqueFindsAFreeDirectoryName)
 {
     std::string host = vxtest::MakeTempDir("uniq");
     std::filesystem::create_directories(host + "/ARCHIV");
@@ -117,7 +117,7 @@ TEST(DirectoryNameTest, MakeUniqueFindsAFreeDirectoryName)
     EXPECT_STREQ(dir.GetDirectory(), CVXDirSpec(WinPath(host + "/archiv__2")).GetDirectory());
 }
 
-TEST(DirectoryNameTest, CurrentDirectoryRoundTrip)
+TEST(CVXDirSpecTest, CurrentDirectoryRoundTrip)
 {
     std::string host = vxtest::MakeTempDir("cwd");
     std::filesystem::path before = std::filesystem::current_path();

@@ -13,11 +13,11 @@ struct NameCase
     const char* stored;   // the name afterwards (the old one when refused)
 };
 
-class FileNameTest : public testing::TestWithParam<NameCase>
+class CVXFileSpecTest : public testing::TestWithParam<NameCase>
 {
 };
 
-TEST_P(FileNameTest, SetFileNameChecksAndLowerCases)
+TEST_P(CVXFileSpecTest, SetFileNameChecksAndLowerCases)
 {
     const NameCase& c = GetParam();
     CVXFileSpec file("alt.dat");
@@ -25,7 +25,7 @@ TEST_P(FileNameTest, SetFileNameChecksAndLowerCases)
     EXPECT_STREQ(file.GetFileName(), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
+INSTANTIATE_TEST_SUITE_P(Names, CVXFileSpecTest,
                          testing::Values(NameCase{"Bericht.TXT", 1, "bericht.txt"},
                                          NameCase{"*.txt", 1, "*.txt"},
                                          NameCase{"a?c", 1, "a?c"},

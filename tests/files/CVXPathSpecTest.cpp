@@ -21,7 +21,7 @@ struct JoinCase
     const char* path;
 };
 
-TEST(PathNameTest, GetPathJoinsWithOneBackslash)
+TEST(CVXPathSpecTest, GetPathJoinsWithOneBackslash)
 {
     const JoinCase cases[] = {
         {"C:", "\\", "a.txt", "C:\\a.txt"},
@@ -40,7 +40,7 @@ TEST(PathNameTest, GetPathJoinsWithOneBackslash)
     }
 }
 
-TEST(PathNameTest, SetPathSplitsAndRefusesWithoutChange)
+TEST(CVXPathSpecTest, SetPathSplitsAndRefusesWithoutChange)
 {
     CVXPathSpec path("c:\\Daten\\Firma\\Bericht.TXT");
     EXPECT_STREQ(path.GetDirSpec().GetDirectory(), "C:\\DATEN\\FIRMA");
@@ -56,7 +56,7 @@ TEST(PathNameTest, SetPathSplitsAndRefusesWithoutChange)
     EXPECT_STREQ(path.GetPath(), "C:\\DATEN\\xy.txt");
 }
 
-TEST(PathNameTest, MakeUniqueCountsOnAfterNine)
+TEST(CVXPathSpecTest, MakeUniqueCountsOnAfterNine)
 {
     std::string host = vxtest::MakeTempDir("unique");
     CVXPathSpec path(WinPath(host + "/bericht.txt"));
@@ -78,7 +78,7 @@ TEST(PathNameTest, MakeUniqueCountsOnAfterNine)
     EXPECT_STREQ(noBase.GetFileSpec().GetFileName(), "unique.txt");
 }
 
-TEST(PathNameTest, ShortDescriptionKeepsDriveLastLevelAndName)
+TEST(CVXPathSpecTest, ShortDescriptionKeepsDriveLastLevelAndName)
 {
     EXPECT_STREQ(CVXPathSpec("c:\\a\\b\\c\\x.txt").GetShortDescription(), "C:\\..\\C\\x.txt");
     EXPECT_STREQ(CVXPathSpec("c:\\a\\x.txt").GetShortDescription(), "C:\\A\\x.txt");
@@ -86,7 +86,7 @@ TEST(PathNameTest, ShortDescriptionKeepsDriveLastLevelAndName)
     EXPECT_STREQ(CVXPathSpec().GetShortDescription(), "");
 }
 
-TEST(PathNameTest, CopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt)
+TEST(CVXPathSpecTest, CopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt)
 {
     std::string host = vxtest::MakeTempDir("copy");
     std::string outside = vxtest::MakeTempDir("outside") + "/fremd.txt";
@@ -106,7 +106,7 @@ TEST(PathNameTest, CopyReplacesALinkAtTheTargetInsteadOfWritingThroughIt)
     EXPECT_EQ(filestest::ReadHostFile(host + "/ziel2.txt"), "neu");
 }
 
-TEST(PathNameTest, FailedCopyLeavesNoTarget)
+TEST(CVXPathSpecTest, FailedCopyLeavesNoTarget)
 {
     std::string host = vxtest::MakeTempDir("failcopy");
     std::string target = host + "/ziel.txt";
@@ -122,7 +122,7 @@ TEST(PathNameTest, FailedCopyLeavesNoTarget)
     EXPECT_EQ(filestest::EntryCount(host + "/schreibgeschuetzt"), 0u);
 }
 
-TEST(PathNameTest, CopyAndMoveKeepContent)
+TEST(CVXPathSpecTest, CopyAndMoveKeepContent)
 {
     std::string host = vxtest::MakeTempDir("move");
     filestest::WriteHostFile(host + "/a.txt", "inhalt");
@@ -138,7 +138,7 @@ TEST(PathNameTest, CopyAndMoveKeepContent)
     EXPECT_EQ(a.Exists(), 1);
 }
 
-TEST(PathNameTest, RemoveWithForceClearsReadOnlyButNeverThroughALink)
+TEST(CVXPathSpecTest, RemoveWithForceClearsReadOnlyButNeverThroughALink)
 {
     std::string host = vxtest::MakeTempDir("remove");
     filestest::WriteHostFile(host + "/fest.txt");
@@ -158,7 +158,7 @@ TEST(PathNameTest, RemoveWithForceClearsReadOnlyButNeverThroughALink)
     EXPECT_EQ(filestest::HostMode(outside), 0444u);
 }
 
-TEST(PathNameTest, GetInfoReadsStatus)
+TEST(CVXPathSpecTest, GetInfoReadsStatus)
 {
     std::string host = vxtest::MakeTempDir("info");
     filestest::WriteHostFile(host + "/x.dat", "12345");
@@ -170,7 +170,7 @@ TEST(PathNameTest, GetInfoReadsStatus)
     EXPECT_GT(path.GetFileSpec().GetTime().GetTime(), 0);
 }
 
-TEST(PathNameTest, MakeTempRemovesTheFileUnlessKept)
+TEST(CVXPathSpecTest, MakeTempRemovesTheFileUnlessKept)
 {
     CVXPathSpec kept;
     ASSERT_EQ(kept.MakeTemp(1, "vx"), 1);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
 #include "frame/VXAppBase.h"
 #include "platform/core/CMemoryException.h"
+#include "platform/core/CString.h"
 #include "platform/sys/ScopedMessageBoxRecorder.h"
 #include "platform/ui/Ui.h"
 
@@ -32,14 +34,47 @@ VX_REAL_FAULT int DivideByZero(int value)
     return value / g_zero;
 }
 
+volatile int g_noEnd = -1;   // a depth never reached: the recursion ends only by overflow
+int g_destroyed = 0;
+
+// Every call keeps a frame of its own until the stack runs out.
+VX_REAL_FAULT int Recurse(int depth)
+{
+    if (depth == g_noEnd)
+        return 0;
+    volatile char pad[512];
+    pad[depth % sizeof pad] = static_cast<char>(depth);
+    return Recurse(depth + 1) + pad[(depth + 1) % sizeof pad];
+}
+
+struct Counted
+{
+    ~Counted() { ++g_destroyed; }
+};
+
+// The fault lies in this very frame, beside a string and a counted local:
+// this file is built with -fnon-call-exceptions, so both are destroyed.
+VX_REAL_FAULT int FaultBesideAString()
+{
+    Counted counted;
+    CString local("Zeile");
+    local += " 1";
+    *g_nullTarget = local.GetLength();
+    return local.GetLength();
+}
+
 // Called through these, so the compiler cannot conclude that they never throw.
 void (*volatile g_writeThroughNull)() = WriteThroughNull;
 int (*volatile g_divideByZero)(int) = DivideByZero;
+int (*volatile g_recurse)(int) = Recurse;
+int (*volatile g_faultBesideAString)() = FaultBesideAString;
 
 constexpr UINT kWriteNull = WM_USER + 1;
 constexpr UINT kDivide = WM_USER + 2;
 constexpr UINT kThrowUser = WM_USER + 3;
 constexpr UINT kPing = WM_USER + 4;
+constexpr UINT kRecurse = WM_USER + 5;
+constexpr UINT kFaultBesideAString = WM_USER + 6;
 
 class CFaultyWnd : public CWnd
 {
@@ -55,6 +90,8 @@ public:
     }
     LRESULT OnThrowUser(WPARAM, LPARAM) { throw new CMemoryException(); }
     LRESULT OnPing(WPARAM, LPARAM) { return 77; }
+    LRESULT OnRecurse(WPARAM, LPARAM) { return g_recurse(0); }
+    LRESULT OnFaultBesideAString(WPARAM, LPARAM) { return g_faultBesideAString(); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -63,6 +100,8 @@ BEGIN_MESSAGE_MAP(CFaultyWnd, CWnd)
     ON_MESSAGE(kDivide, OnDivide)
     ON_MESSAGE(kThrowUser, OnThrowUser)
     ON_MESSAGE(kPing, OnPing)
+    ON_MESSAGE(kRecurse, OnRecurse)
+    ON_MESSAGE(kFaultBesideAString, OnFaultBesideAString)
 END_MESSAGE_MAP()
 
 class CTestApp : public CVXAppBase
@@ -300,5 +339,39 @@ TEST(VXSeExceptionDeathTest, SentFaultSignalsKeepTheirDefaultAction)
             std::raise(SIGSEGV);
         },
         testing::KilledBySignal(SIGSEGV), "");
+}
+
+// In a child process: one fault through a window message, then the checks;
+// the exit code tells the parent what went wrong (0: one report, the window
+// answers, the locals destroyed as expected, a clean exit).
+int FaultOnce(UINT message, int expectedDestroyed)
+{
+    CTestApp app;
+    app.VxInitExceptionhandling(4711);
+    CFaultyWnd wnd;
+    if (!wnd.CreateEx(0, nullptr, "faulty", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr))
+        return 10;
+    vx::ScopedMessageBoxRecorder boxes(IDOK);
+    wnd.SendMessage(message, 0, 0);
+    if (boxes.Count() != 1)
+        return 20 + static_cast<int>(boxes.Count());
+    if (std::string(boxes.Last().text.GetString()).find("c0000005") == std::string::npos)
+        return 30;
+    if (wnd.SendMessage(kPing, 0, 0) != 77)
+        return 40;
+    if (g_destroyed != expectedDestroyed)
+        return 50 + g_destroyed;
+    wnd.DestroyWindow();
+    return 0;
+}
+
+TEST(FaultReportDeathTest, EndlessRecursionGivesOneReportAndTheProgramGoesOn)
+{
+    EXPECT_EXIT(std::exit(FaultOnce(kRecurse, 0)), testing::ExitedWithCode(0), "");
+}
+
+TEST(FaultReportDeathTest, AFaultBesideALocalStringLeavesTheFrameCleanly)
+{
+    EXPECT_EXIT(std::exit(FaultOnce(kFaultBesideAString, 1)), testing::ExitedWithCode(0), "");
 }
 }

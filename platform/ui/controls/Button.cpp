@@ -116,13 +116,7 @@ void Paint(HWND hWnd, const ButtonState& state)
         EndPaint(hWnd, &paint);
         return;
     }
-    HBRUSH background = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc),
-                                                                        reinterpret_cast<LPARAM>(hWnd)))
-                               : nullptr;
-    FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
-    if (HFONT font = ControlFont(hWnd))
-        SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
+    PaintControlBackground(hWnd, dc, client, WM_CTLCOLORBTN, COLOR_BTNFACE);
     SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     char text[512] = {};
     GetWindowTextA(hWnd, text, sizeof text);

@@ -117,19 +117,9 @@ bool MoveSelection(HWND hWnd, ComboBoxState& state, WPARAM key)
 void Paint(HWND hWnd, const ComboBoxState& state)
 {
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(hWnd, &paint);
     RECT client{};
-    GetClientRect(hWnd, &client);
-    HWND parent = GetParent(hWnd);
-    auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLOREDIT,
-                                                                reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hWnd)))
-                        : nullptr;
-    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
-    if (HFONT font = ControlFont(hWnd))
-        SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
+    HDC dc = BeginListPaint(hWnd, WM_CTLCOLOREDIT, paint, client);
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
-    SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     if (IsSimple(hWnd)) {
         // The field with the edit part on top, the list always open below it.
         RECT field{client.left, client.top, client.right, client.top + FieldHeight(state)};
@@ -266,6 +256,144 @@ void EndDrop(HWND combo, ComboBoxState& state, bool accept, int chosen)
 }
 
 
+namespace
+{
+// The height a combo box is made with includes its open list; the closed box
+// is one line high and shows no scroll bar of its own. A box with an edit part
+// makes its EDIT child.
+void OnCreate(HWND hWnd, ComboBoxState& state, LONG style)
+{
+    RECT window{};
+    GetWindowRect(hWnd, &window);
+    const int height = window.bottom - window.top;
+    if (IsOwnerDrawn(hWnd, true))
+        state.list.itemHeight = MeasureOwnerItem(hWnd, true, 0, state.list.itemHeight);
+    const int closed = (IsOwnerDrawn(hWnd, true) ? MeasureOwnerItem(hWnd, true, static_cast<UINT>(-1), state.list.itemHeight)
+                                                  : state.list.itemHeight) + 6;
+    state.listScrolls = (style & WS_VSCROLL) != 0;
+    if (style & (WS_VSCROLL | WS_HSCROLL))
+        SetWindowLongA(hWnd, GWL_STYLE, style & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
+    if (IsSimple(hWnd)) {
+        // The list stays inside the box: the box keeps the height it was made with.
+        if (style & (WS_VSCROLL | WS_HSCROLL))
+            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    } else if (height > closed) {
+        state.droppedHeight = height - closed;
+        SetWindowPos(hWnd, nullptr, 0, 0, window.right - window.left, closed,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    } else if (style & (WS_VSCROLL | WS_HSCROLL)) {
+        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    if (HasEdit(hWnd))
+        MakeEditPart(hWnd, state, style);
+}
+
+// F4 and Alt+Up/Down open and close the list, Return and Escape close an
+// open one, the other navigation keys move the selection. False: not a key
+// of the box.
+bool OnKeyDown(HWND hWnd, ComboBoxState& state, WPARAM wParam)
+{
+    if (wParam == VK_F4 || ((wParam == VK_UP || wParam == VK_DOWN) && GetKeyState(VK_MENU) < 0)) {
+        if (state.dropped)
+            EndDrop(hWnd, state, true);
+        else
+            SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+        return true;
+    }
+    if (state.dropped && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+        EndDrop(hWnd, state, wParam == VK_RETURN);
+        return true;
+    }
+    return MoveSelection(hWnd, state, wParam);
+}
+
+// Typing: a list-only box selects the next item with the letter, a box with
+// an edit part hands the character to it. False: not taken.
+bool OnChar(HWND hWnd, ComboBoxState& state, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!HasEdit(hWnd) && wParam >= 0x20) {
+        // Typing in a list-only box selects the next item with that letter.
+        const char prefix[2] = {static_cast<char>(wParam), '\0'};
+        const int index = FindItem(state.list, static_cast<WPARAM>(state.list.selection), prefix, false);
+        if (index >= 0 && index != state.list.selection) {
+            SelectComboItem(hWnd, state, index);
+            NotifyParent(hWnd, CBN_SELCHANGE);
+        }
+        return true;
+    }
+    if (state.edit != nullptr) {
+        SendMessageA(state.edit, message, wParam, lParam);
+        return true;
+    }
+    if (HasEdit(hWnd) && wParam >= 0x20 && (state.limit == 0 || static_cast<int>(state.editText.size()) < state.limit)) {
+        state.editText += static_cast<char>(wParam);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        NotifyParent(hWnd, CBN_EDITUPDATE);
+        NotifyParent(hWnd, CBN_EDITCHANGE);
+        return true;
+    }
+    if (HasEdit(hWnd) && wParam == '\b' && !state.editText.empty()) {
+        state.editText.pop_back();
+        InvalidateRect(hWnd, nullptr, TRUE);
+        NotifyParent(hWnd, CBN_EDITCHANGE);
+        return true;
+    }
+    return false;
+}
+
+// A press on a simple box's list chooses; on a drop-down box it opens or
+// closes the list.
+void OnButtonDown(HWND hWnd, ComboBoxState& state, UINT message, LPARAM lParam)
+{
+    if (IsSimple(hWnd)) {
+        // A click in the open list chooses; the focus goes to the edit part.
+        const int index = SimpleItemAt(hWnd, state, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (GetFocus() != state.edit)
+            SetFocus(hWnd);
+        if (!IsWindow(hWnd))
+            return;
+        if (index >= 0 && index != state.list.selection) {
+            SelectComboItem(hWnd, state, index);
+            NotifyParent(hWnd, CBN_SELCHANGE);
+        }
+        if (index >= 0 && message == WM_LBUTTONDBLCLK && IsWindow(hWnd))
+            NotifyParent(hWnd, CBN_DBLCLK);
+        return;
+    }
+    HWND focus = GetFocus();
+    if (focus != hWnd && (state.edit == nullptr || focus != state.edit))
+        SetFocus(hWnd);
+    focus = GetFocus();
+    if (state.dropped)
+        EndDrop(hWnd, state, false);
+    else if (focus == hWnd || (focus != nullptr && focus == state.edit))
+        SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+}
+
+// Opens or closes the list. The parent may fill it in CBN_DROPDOWN; it opens
+// after that.
+void ShowDropDown(HWND hWnd, ComboBoxState& state, bool show)
+{
+    if (IsSimple(hWnd))
+        return;   // its list is always open
+    if (show == state.dropped)
+        return;
+    if (!show) {
+        EndDrop(hWnd, state, true);
+        return;
+    }
+    state.dropped = true;
+    NotifyParent(hWnd, CBN_DROPDOWN);
+    if (!IsWindow(hWnd))
+        return;
+    if (state.dropped && state.dropList == nullptr)
+        OpenDropList(hWnd, state);
+    InvalidateRect(hWnd, nullptr, FALSE);
+}
+}
+
 LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LONG style = GetWindowLongA(hWnd, GWL_STYLE);
@@ -282,36 +410,9 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     switch (message) {
-    case WM_CREATE: {
-        // The height a combo box is made with includes its open list; the
-        // closed box is one line high and shows no scroll bar of its own.
-        RECT window{};
-        GetWindowRect(hWnd, &window);
-        const int height = window.bottom - window.top;
-        if (IsOwnerDrawn(hWnd, true))
-            state.list.itemHeight = MeasureOwnerItem(hWnd, true, 0, state.list.itemHeight);
-        const int closed = (IsOwnerDrawn(hWnd, true) ? MeasureOwnerItem(hWnd, true, static_cast<UINT>(-1), state.list.itemHeight)
-                                                      : state.list.itemHeight) + 6;
-        state.listScrolls = (style & WS_VSCROLL) != 0;
-        if (style & (WS_VSCROLL | WS_HSCROLL))
-            SetWindowLongA(hWnd, GWL_STYLE, style & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
-        if (IsSimple(hWnd)) {
-            // The list stays inside the box: the box keeps the height it was made with.
-            if (style & (WS_VSCROLL | WS_HSCROLL))
-                SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        } else if (height > closed) {
-            state.droppedHeight = height - closed;
-            SetWindowPos(hWnd, nullptr, 0, 0, window.right - window.left, closed,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        } else if (style & (WS_VSCROLL | WS_HSCROLL)) {
-            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        }
-        if (HasEdit(hWnd))
-            MakeEditPart(hWnd, state, style);
+    case WM_CREATE:
+        OnCreate(hWnd, state, style);
         break;
-    }
     case WM_SIZE:
         if (state.edit != nullptr) {
             const RECT place = EditPartRect(hWnd, state);
@@ -396,76 +497,17 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         [[fallthrough]];   // Alt+Up / Alt+Down open and close the list as F4 does
     case WM_KEYDOWN:
-        if (wParam == VK_F4 || ((wParam == VK_UP || wParam == VK_DOWN) && GetKeyState(VK_MENU) < 0)) {
-            if (state.dropped)
-                EndDrop(hWnd, state, true);
-            else
-                SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
-            return 0;
-        }
-        if (state.dropped && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
-            EndDrop(hWnd, state, wParam == VK_RETURN);
-            return 0;
-        }
-        if (MoveSelection(hWnd, state, wParam))
+        if (OnKeyDown(hWnd, state, wParam))
             return 0;
         break;
     case WM_CHAR:
-        if (!HasEdit(hWnd) && wParam >= 0x20) {
-            // Typing in a list-only box selects the next item with that letter.
-            const char prefix[2] = {static_cast<char>(wParam), '\0'};
-            const int index = FindItem(state.list, static_cast<WPARAM>(state.list.selection), prefix, false);
-            if (index >= 0 && index != state.list.selection) {
-                SelectComboItem(hWnd, state, index);
-                NotifyParent(hWnd, CBN_SELCHANGE);
-            }
+        if (OnChar(hWnd, state, message, wParam, lParam))
             return 0;
-        }
-        if (state.edit != nullptr) {
-            SendMessageA(state.edit, message, wParam, lParam);
-            return 0;
-        }
-        if (HasEdit(hWnd) && wParam >= 0x20 && (state.limit == 0 || static_cast<int>(state.editText.size()) < state.limit)) {
-            state.editText += static_cast<char>(wParam);
-            InvalidateRect(hWnd, nullptr, TRUE);
-            NotifyParent(hWnd, CBN_EDITUPDATE);
-            NotifyParent(hWnd, CBN_EDITCHANGE);
-            return 0;
-        }
-        if (HasEdit(hWnd) && wParam == '\b' && !state.editText.empty()) {
-            state.editText.pop_back();
-            InvalidateRect(hWnd, nullptr, TRUE);
-            NotifyParent(hWnd, CBN_EDITCHANGE);
-            return 0;
-        }
         break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (IsSimple(hWnd)) {
-            // A click in the open list chooses; the focus goes to the edit part.
-            const int index = SimpleItemAt(hWnd, state, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            if (GetFocus() != state.edit)
-                SetFocus(hWnd);
-            if (!IsWindow(hWnd))
-                return 0;
-            if (index >= 0 && index != state.list.selection) {
-                SelectComboItem(hWnd, state, index);
-                NotifyParent(hWnd, CBN_SELCHANGE);
-            }
-            if (index >= 0 && message == WM_LBUTTONDBLCLK && IsWindow(hWnd))
-                NotifyParent(hWnd, CBN_DBLCLK);
-            return 0;
-        }
-        HWND focus = GetFocus();
-        if (focus != hWnd && (state.edit == nullptr || focus != state.edit))
-            SetFocus(hWnd);
-        focus = GetFocus();
-        if (state.dropped)
-            EndDrop(hWnd, state, false);
-        else if (focus == hWnd || (focus != nullptr && focus == state.edit))
-            SendMessageA(hWnd, CB_SHOWDROPDOWN, TRUE, 0);
+    case WM_LBUTTONDBLCLK:
+        OnButtonDown(hWnd, state, message, lParam);
         return 0;
-    }
     case WM_MOUSEWHEEL:
         if (state.dropList != nullptr)
             return SendMessageA(state.dropList, message, wParam, lParam);
@@ -503,26 +545,9 @@ LRESULT ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (state.dropped && (wParam == FALSE))
             EndDrop(hWnd, state, false);
         break;
-    case CB_SHOWDROPDOWN: {
-        if (IsSimple(hWnd))
-            return TRUE;   // its list is always open
-        const bool show = wParam != 0;
-        if (show == state.dropped)
-            return TRUE;
-        if (!show) {
-            EndDrop(hWnd, state, true);
-            return TRUE;
-        }
-        // The parent may fill the list in CBN_DROPDOWN; it opens after that.
-        state.dropped = true;
-        NotifyParent(hWnd, CBN_DROPDOWN);
-        if (!IsWindow(hWnd))
-            return TRUE;
-        if (state.dropped && state.dropList == nullptr)
-            OpenDropList(hWnd, state);
-        InvalidateRect(hWnd, nullptr, FALSE);
+    case CB_SHOWDROPDOWN:
+        ShowDropDown(hWnd, state, wParam != 0);
         return TRUE;
-    }
     case CB_GETDROPPEDSTATE:
         return state.dropped ? TRUE : FALSE;
     case CB_SETDROPPEDWIDTH:

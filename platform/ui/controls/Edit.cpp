@@ -685,17 +685,10 @@ void Paint(HWND hWnd, const EditState& state)
     HDC dc = BeginPaint(hWnd, &paint);
     RECT client{};
     GetClientRect(hWnd, &client);
-    HWND parent = GetParent(hWnd);
     const LONG style = Style(hWnd);
     const UINT colourMessage = (style & ES_READONLY) || !IsWindowEnabled(hWnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, colourMessage, reinterpret_cast<WPARAM>(dc),
-                                                                reinterpret_cast<LPARAM>(hWnd)))
-                        : nullptr;
-    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
-    if (HFONT font = ControlFont(hWnd))
-        SelectObject(dc, font);
+    PaintControlBackground(hWnd, dc, client, colourMessage, COLOR_WINDOW);
     const Layout layout = MakeLayout(hWnd, state, dc);
-    SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hWnd))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     const int from = std::min(state.anchor, state.caret);
@@ -833,6 +826,177 @@ LRESULT LineMessage(HWND hWnd, EditState& state, UINT message, WPARAM wParam, LP
 }
 }
 
+namespace
+{
+// The vertical bar of a multi-line edit scrolls it by lines and pages; the
+// caret stays where it is. False: not for this edit.
+bool OnVScroll(HWND hWnd, EditState& state, bool multiLine, WPARAM wParam)
+{
+    if (!multiLine)
+        return false;
+    const Layout layout = MakeLayout(hWnd, state);
+    const int page = layout.VisibleLines();
+    int target = state.firstLine;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: target -= 1; break;
+    case SB_LINEDOWN: target += 1; break;
+    case SB_PAGEUP: target -= page; break;
+    case SB_PAGEDOWN: target += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: target = static_cast<short>(HIWORD(wParam)); break;
+    case SB_TOP: target = 0; break;
+    case SB_BOTTOM: target = layout.LineCount(); break;
+    default: return true;
+    }
+    ScrollTo(hWnd, state, target);
+    return true;
+}
+
+// Lines that do not wrap scroll sideways from the bar too; the caret stays
+// where it is, as with the vertical bar. False: the lines wrap.
+bool OnHScroll(HWND hWnd, EditState& state, WPARAM wParam)
+{
+    MeasureDc dc(hWnd);
+    const Layout layout = MakeLayout(hWnd, state, dc.Get());
+    if (layout.wraps)
+        return false;
+    const int room = std::max<int>(layout.area.right - layout.area.left, 1);
+    const int step = std::max(Width(dc.Get(), "x", 0, 1), 1);
+    int target = state.scrollX;
+    switch (LOWORD(wParam)) {
+    case SB_LINELEFT: target -= step; break;
+    case SB_LINERIGHT: target += step; break;
+    case SB_PAGELEFT: target -= room; break;
+    case SB_PAGERIGHT: target += room; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: target = static_cast<short>(HIWORD(wParam)); break;
+    case SB_LEFT: target = 0; break;
+    case SB_RIGHT: target = WidestLine(dc.Get(), layout); break;
+    default: return true;
+    }
+    target = std::clamp(target, 0, std::max(0, WidestLine(dc.Get(), layout) + 1 - room));
+    if (target != state.scrollX) {
+        state.scrollX = target;
+        InvalidateRect(hWnd, nullptr, TRUE);
+        Refresh(hWnd, state, false);
+    }
+    return true;
+}
+
+// Typed characters replace the selection; the control characters of the
+// clipboard keys, Ctrl+Z and Ctrl+A do their commands.
+void OnChar(HWND hWnd, EditState& state, bool readOnly, bool multiLine, WPARAM wParam)
+{
+    const auto ch = static_cast<unsigned char>(wParam);
+    if (ch == 3) {            // Ctrl+C
+        Copy(hWnd, state);
+        return;
+    }
+    if (ch == 22) {           // Ctrl+V
+        Paste(hWnd, state);
+        return;
+    }
+    if (ch == 26) {           // Ctrl+Z
+        SendMessageA(hWnd, EM_UNDO, 0, 0);
+        return;
+    }
+    if (ch == 1) {            // Ctrl+A
+        SendMessageA(hWnd, EM_SETSEL, 0, -1);
+        return;
+    }
+    if (ch == 24) {           // Ctrl+X
+        Copy(hWnd, state);
+        if (!readOnly && state.anchor != state.caret)
+            ReplaceSelection(hWnd, state, std::string(), true);
+        return;
+    }
+    if (readOnly)
+        return;
+    if (ch == '\b') {
+        if (state.anchor == state.caret && state.caret > 0)
+            state.anchor = Step(Text(hWnd), state.caret, -1);
+        if (state.anchor != state.caret)
+            ReplaceSelection(hWnd, state, std::string(), true);
+        return;
+    }
+    // Return, and Ctrl+Return ('\n'), start a new line.
+    if ((ch == '\r' || ch == '\n') && multiLine) {
+        ReplaceSelection(hWnd, state, "\r\n", true, true);
+        return;
+    }
+    if ((ch >= 0x20 && ch != 0x7F) || (ch == '\t' && multiLine))
+        ReplaceSelection(hWnd, state, std::string(1, static_cast<char>(ch)), true, true);
+}
+
+// The caret keys move (Shift extends, Ctrl goes by words or to the ends),
+// Delete and Shift+Delete, Shift+Insert and Ctrl+Insert edit. False: not a
+// key of the edit.
+bool OnKeyDown(HWND hWnd, EditState& state, bool readOnly, bool multiLine, WPARAM wParam)
+{
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const std::string text = Text(hWnd);
+    const int length = static_cast<int>(text.size());
+    switch (wParam) {
+    case VK_LEFT:
+        MoveCaret(hWnd, state, control ? WordStep(text, state.caret, -1) : Step(text, state.caret, -1), shift);
+        return true;
+    case VK_RIGHT:
+        MoveCaret(hWnd, state, control ? WordStep(text, state.caret, 1) : Step(text, state.caret, 1), shift);
+        return true;
+    case VK_HOME:
+    case VK_END: {
+        if (!multiLine || control) {
+            MoveCaret(hWnd, state, wParam == VK_HOME ? 0 : length, shift);
+            return true;
+        }
+        const Layout layout = MakeLayout(hWnd, state);
+        const int index = layout.LineOf(state.caret);
+        MoveCaret(hWnd, state,
+                  wParam == VK_HOME ? layout.lines[static_cast<std::size_t>(index)].start : layout.LastCaretPosition(index),
+                  shift);
+        return true;
+    }
+    case VK_UP:
+    case VK_DOWN:
+        if (!multiLine)
+            break;
+        MoveVertically(hWnd, state, wParam == VK_UP ? -1 : 1, shift);
+        return true;
+    case VK_PRIOR:
+    case VK_NEXT: {
+        if (!multiLine)
+            break;
+        const int page = MakeLayout(hWnd, state).VisibleLines();
+        // The view moves by the page with the caret, as far as it can.
+        ScrollTo(hWnd, state, state.firstLine + (wParam == VK_PRIOR ? -page : page));
+        MoveVertically(hWnd, state, wParam == VK_PRIOR ? -page : page, shift);
+        return true;
+    }
+    case VK_DELETE:
+        if (readOnly)
+            return true;
+        if (shift) {
+            Copy(hWnd, state);
+        } else if (state.anchor == state.caret && state.caret < length) {
+            state.anchor = Step(text, state.caret, 1);
+        }
+        if (state.anchor != state.caret)
+            ReplaceSelection(hWnd, state, std::string(), true);
+        return true;
+    case VK_INSERT:
+        if (shift)
+            Paste(hWnd, state);
+        else if (control)
+            Copy(hWnd, state);
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+}
+
 LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     EditState* held = ControlStateOf<EditState>(hWnd);
@@ -932,160 +1096,21 @@ LRESULT EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         ScrollTo(hWnd, state, state.firstLine - GET_WHEEL_DELTA_WPARAM(wParam) * kWheelLines / WHEEL_DELTA);
         return 0;
-    case WM_VSCROLL: {
-        if (!multiLine)
-            break;
-        const Layout layout = MakeLayout(hWnd, state);
-        const int page = layout.VisibleLines();
-        int target = state.firstLine;
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP: target -= 1; break;
-        case SB_LINEDOWN: target += 1; break;
-        case SB_PAGEUP: target -= page; break;
-        case SB_PAGEDOWN: target += page; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: target = static_cast<short>(HIWORD(wParam)); break;
-        case SB_TOP: target = 0; break;
-        case SB_BOTTOM: target = layout.LineCount(); break;
-        default: return 0;
-        }
-        ScrollTo(hWnd, state, target);
-        return 0;
-    }
-    case WM_HSCROLL: {
-        // Lines that do not wrap scroll sideways from the bar too; the caret
-        // stays where it is, as with the vertical bar.
-        MeasureDc dc(hWnd);
-        const Layout layout = MakeLayout(hWnd, state, dc.Get());
-        if (layout.wraps)
-            break;
-        const int room = std::max<int>(layout.area.right - layout.area.left, 1);
-        const int step = std::max(Width(dc.Get(), "x", 0, 1), 1);
-        int target = state.scrollX;
-        switch (LOWORD(wParam)) {
-        case SB_LINELEFT: target -= step; break;
-        case SB_LINERIGHT: target += step; break;
-        case SB_PAGELEFT: target -= room; break;
-        case SB_PAGERIGHT: target += room; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: target = static_cast<short>(HIWORD(wParam)); break;
-        case SB_LEFT: target = 0; break;
-        case SB_RIGHT: target = WidestLine(dc.Get(), layout); break;
-        default: return 0;
-        }
-        target = std::clamp(target, 0, std::max(0, WidestLine(dc.Get(), layout) + 1 - room));
-        if (target != state.scrollX) {
-            state.scrollX = target;
-            InvalidateRect(hWnd, nullptr, TRUE);
-            Refresh(hWnd, state, false);
-        }
-        return 0;
-    }
-    case WM_CHAR: {
-        const auto ch = static_cast<unsigned char>(wParam);
-        if (ch == 3) {            // Ctrl+C
-            Copy(hWnd, state);
+    case WM_VSCROLL:
+        if (OnVScroll(hWnd, state, multiLine, wParam))
             return 0;
-        }
-        if (ch == 22) {           // Ctrl+V
-            Paste(hWnd, state);
-            return 0;
-        }
-        if (ch == 26) {           // Ctrl+Z
-            SendMessageA(hWnd, EM_UNDO, 0, 0);
-            return 0;
-        }
-        if (ch == 1) {            // Ctrl+A
-            SendMessageA(hWnd, EM_SETSEL, 0, -1);
-            return 0;
-        }
-        if (ch == 24) {           // Ctrl+X
-            Copy(hWnd, state);
-            if (!readOnly && state.anchor != state.caret)
-                ReplaceSelection(hWnd, state, std::string(), true);
-            return 0;
-        }
-        if (readOnly)
-            return 0;
-        if (ch == '\b') {
-            if (state.anchor == state.caret && state.caret > 0)
-                state.anchor = Step(Text(hWnd), state.caret, -1);
-            if (state.anchor != state.caret)
-                ReplaceSelection(hWnd, state, std::string(), true);
-            return 0;
-        }
-        // Return, and Ctrl+Return ('\n'), start a new line.
-        if ((ch == '\r' || ch == '\n') && multiLine) {
-            ReplaceSelection(hWnd, state, "\r\n", true, true);
-            return 0;
-        }
-        if ((ch >= 0x20 && ch != 0x7F) || (ch == '\t' && multiLine))
-            ReplaceSelection(hWnd, state, std::string(1, static_cast<char>(ch)), true, true);
-        return 0;
-    }
-    case WM_KEYDOWN: {
-        const bool shift = GetKeyState(VK_SHIFT) < 0;
-        const bool control = GetKeyState(VK_CONTROL) < 0;
-        const std::string text = Text(hWnd);
-        const int length = static_cast<int>(text.size());
-        switch (wParam) {
-        case VK_LEFT:
-            MoveCaret(hWnd, state, control ? WordStep(text, state.caret, -1) : Step(text, state.caret, -1), shift);
-            return 0;
-        case VK_RIGHT:
-            MoveCaret(hWnd, state, control ? WordStep(text, state.caret, 1) : Step(text, state.caret, 1), shift);
-            return 0;
-        case VK_HOME:
-        case VK_END: {
-            if (!multiLine || control) {
-                MoveCaret(hWnd, state, wParam == VK_HOME ? 0 : length, shift);
-                return 0;
-            }
-            const Layout layout = MakeLayout(hWnd, state);
-            const int index = layout.LineOf(state.caret);
-            MoveCaret(hWnd, state,
-                      wParam == VK_HOME ? layout.lines[static_cast<std::size_t>(index)].start : layout.LastCaretPosition(index),
-                      shift);
-            return 0;
-        }
-        case VK_UP:
-        case VK_DOWN:
-            if (!multiLine)
-                break;
-            MoveVertically(hWnd, state, wParam == VK_UP ? -1 : 1, shift);
-            return 0;
-        case VK_PRIOR:
-        case VK_NEXT: {
-            if (!multiLine)
-                break;
-            const int page = MakeLayout(hWnd, state).VisibleLines();
-            // The view moves by the page with the caret, as far as it can.
-            ScrollTo(hWnd, state, state.firstLine + (wParam == VK_PRIOR ? -page : page));
-            MoveVertically(hWnd, state, wParam == VK_PRIOR ? -page : page, shift);
-            return 0;
-        }
-        case VK_DELETE:
-            if (readOnly)
-                return 0;
-            if (shift) {
-                Copy(hWnd, state);
-            } else if (state.anchor == state.caret && state.caret < length) {
-                state.anchor = Step(text, state.caret, 1);
-            }
-            if (state.anchor != state.caret)
-                ReplaceSelection(hWnd, state, std::string(), true);
-            return 0;
-        case VK_INSERT:
-            if (shift)
-                Paste(hWnd, state);
-            else if (control)
-                Copy(hWnd, state);
-            return 0;
-        default:
-            break;
-        }
         break;
-    }
+    case WM_HSCROLL:
+        if (OnHScroll(hWnd, state, wParam))
+            return 0;
+        break;
+    case WM_CHAR:
+        OnChar(hWnd, state, readOnly, multiLine, wParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (OnKeyDown(hWnd, state, readOnly, multiLine, wParam))
+            return 0;
+        break;
     case EM_GETSEL: {
         const int from = std::min(state.anchor, state.caret);
         const int to = std::max(state.anchor, state.caret);

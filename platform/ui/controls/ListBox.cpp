@@ -162,19 +162,9 @@ void Paint(HWND hWnd, const ListBoxState& state)
 {
     RECT focusRow{};
     PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(hWnd, &paint);
     RECT client{};
-    GetClientRect(hWnd, &client);
-    HWND parent = GetParent(hWnd);
-    auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORLISTBOX,
-                                                                reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hWnd)))
-                        : nullptr;
-    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
-    if (HFONT font = ControlFont(hWnd))
-        SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
+    HDC dc = BeginListPaint(hWnd, WM_CTLCOLORLISTBOX, paint, client);
     const bool enabled = IsWindowEnabled(hWnd) != FALSE;
-    SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     int y = 0;
     const bool several = ManySelected(hWnd);
     const bool focused = GetFocus() == hWnd;
@@ -198,6 +188,115 @@ void Paint(HWND hWnd, const ListBoxState& state)
     if (focusRow.bottom > focusRow.top)
         DrawFocusRect(dc, &focusRow);
     EndPaint(hWnd, &paint);
+}
+// The keys of a list with several selected items: the arrows, Home/End and
+// the page keys move the focus mark (and choose in an extended list unless
+// Ctrl is down), Space toggles. A list with one selected item moves it.
+LRESULT OnKeyDown(HWND hWnd, ListBoxState& state, LONG style, bool several, WPARAM wParam, LPARAM lParam)
+{
+    const int count = state.list.Count();
+    if (!several)
+        return MoveSelection(hWnd, state, wParam) ? 0 : DefWindowProcA(hWnd, WM_KEYDOWN, wParam, lParam);
+    if (count == 0)
+        return 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    int index = std::clamp(state.list.caretIndex, 0, count - 1);
+    const int page = VisibleItems(hWnd, state);
+    switch (wParam) {
+    case VK_SPACE:
+        ChooseInMany(hWnd, state, index, shift, control, !(style & LBS_EXTENDEDSEL) || control);
+        return 0;
+    case VK_UP: case VK_LEFT: index = std::max(index - 1, 0); break;
+    case VK_DOWN: case VK_RIGHT: index = std::min(index + 1, count - 1); break;
+    case VK_HOME: index = 0; break;
+    case VK_END: index = count - 1; break;
+    case VK_PRIOR: index = std::max(index - page, 0); break;
+    case VK_NEXT: index = std::min(index + page, count - 1); break;
+    default: return DefWindowProcA(hWnd, WM_KEYDOWN, wParam, lParam);
+    }
+    if ((style & LBS_EXTENDEDSEL) && !control) {
+        // Arrows choose in an extended list; Ctrl moves only the focus mark.
+        ChooseInMany(hWnd, state, index, shift, false, false);
+    } else {
+        state.list.caretIndex = index;
+        KeepVisible(hWnd, state, index);
+        InvalidateRect(hWnd, nullptr, TRUE);
+    }
+    return 0;
+}
+
+// A press selects the item under the mouse (and starts a drag); a double
+// click tells the parent.
+LRESULT OnButtonDown(HWND hWnd, ListBoxState& state, LONG style, bool several, UINT message, WPARAM wParam,
+                     LPARAM lParam)
+{
+    if (GetFocus() != hWnd)
+        SetFocus(hWnd);
+    const int index = ItemAtPoint(state, lParam);
+    if (index < 0 || style & LBS_NOSEL)
+        return 0;
+    if (several) {
+        if (message == WM_LBUTTONDOWN)
+            ChooseInMany(hWnd, state, index, (wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, false);
+    } else {
+        const bool changed = index != state.list.selection;
+        state.list.selection = state.list.caretIndex = state.list.anchorIndex = index;
+        InvalidateRect(hWnd, nullptr, TRUE);
+        if (changed)
+            NotifySelection(hWnd);
+    }
+    if (!IsWindow(hWnd))
+        return 0;
+    state.dragging = true;
+    SetCapture(hWnd);
+    if ((style & LBS_NOTIFY) && message == WM_LBUTTONDBLCLK)
+        NotifyParent(hWnd, LBN_DBLCLK);
+    return 0;
+}
+
+// Dragging with the button down picks (or extends to) the item under the
+// mouse, scrolling when the mouse leaves at the top or bottom.
+void OnMouseMove(HWND hWnd, ListBoxState& state, LONG style, bool several, WPARAM wParam, LPARAM lParam)
+{
+    const int count = state.list.Count();
+    if (state.dragging && (wParam & MK_LBUTTON) && count > 0 && !(style & LBS_MULTIPLESEL)) {
+        RECT client{};
+        GetClientRect(hWnd, &client);
+        const int y = GET_Y_LPARAM(lParam);
+        int index = y < 0 ? state.topIndex - 1
+                          : y >= client.bottom ? state.topIndex + VisibleItems(hWnd, state)
+                                               : state.topIndex + y / std::max(state.list.itemHeight, 1);
+        index = std::clamp(index, 0, count - 1);
+        if (several) {
+            if (index != state.list.caretIndex)
+                ChooseInMany(hWnd, state, index, true, (wParam & MK_CONTROL) != 0, false);
+        } else if (index != state.list.selection) {
+            state.list.selection = state.list.caretIndex = index;
+            KeepVisible(hWnd, state, index);
+            InvalidateRect(hWnd, nullptr, TRUE);
+            NotifySelection(hWnd);
+        }
+    }
+}
+
+void OnVScroll(HWND hWnd, ListBoxState& state, WPARAM wParam)
+{
+    const int count = state.list.Count();
+    const int page = VisibleItems(hWnd, state);
+    int top = state.topIndex;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: --top; break;
+    case SB_LINEDOWN: ++top; break;
+    case SB_PAGEUP: top -= page; break;
+    case SB_PAGEDOWN: top += page; break;
+    case SB_TOP: top = 0; break;
+    case SB_BOTTOM: top = count; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: top = static_cast<short>(HIWORD(wParam)); break;
+    default: return;
+    }
+    ScrollListTo(hWnd, state, top);
 }
 }
 
@@ -250,86 +349,13 @@ LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_KEYDOWN: {
-        if (!several) {
-            if (MoveSelection(hWnd, state, wParam))
-                return 0;
-            break;
-        }
-        if (count == 0)
-            return 0;
-        const bool shift = GetKeyState(VK_SHIFT) < 0;
-        const bool control = GetKeyState(VK_CONTROL) < 0;
-        int index = std::clamp(state.list.caretIndex, 0, count - 1);
-        const int page = VisibleItems(hWnd, state);
-        switch (wParam) {
-        case VK_SPACE:
-            ChooseInMany(hWnd, state, index, shift, control, !(style & LBS_EXTENDEDSEL) || control);
-            return 0;
-        case VK_UP: case VK_LEFT: index = std::max(index - 1, 0); break;
-        case VK_DOWN: case VK_RIGHT: index = std::min(index + 1, count - 1); break;
-        case VK_HOME: index = 0; break;
-        case VK_END: index = count - 1; break;
-        case VK_PRIOR: index = std::max(index - page, 0); break;
-        case VK_NEXT: index = std::min(index + page, count - 1); break;
-        default: return DefWindowProcA(hWnd, message, wParam, lParam);
-        }
-        if ((style & LBS_EXTENDEDSEL) && !control) {
-            // Arrows choose in an extended list; Ctrl moves only the focus mark.
-            ChooseInMany(hWnd, state, index, shift, false, false);
-        } else {
-            state.list.caretIndex = index;
-            KeepVisible(hWnd, state, index);
-            InvalidateRect(hWnd, nullptr, TRUE);
-        }
-        return 0;
-    }
+    case WM_KEYDOWN:
+        return OnKeyDown(hWnd, state, style, several, wParam, lParam);
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (GetFocus() != hWnd)
-            SetFocus(hWnd);
-        const int index = ItemAtPoint(state, lParam);
-        if (index < 0 || style & LBS_NOSEL)
-            return 0;
-        if (several) {
-            if (message == WM_LBUTTONDOWN)
-                ChooseInMany(hWnd, state, index, (wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, false);
-        } else {
-            const bool changed = index != state.list.selection;
-            state.list.selection = state.list.caretIndex = state.list.anchorIndex = index;
-            InvalidateRect(hWnd, nullptr, TRUE);
-            if (changed)
-                NotifySelection(hWnd);
-        }
-        if (!IsWindow(hWnd))
-            return 0;
-        state.dragging = true;
-        SetCapture(hWnd);
-        if ((style & LBS_NOTIFY) && message == WM_LBUTTONDBLCLK)
-            NotifyParent(hWnd, LBN_DBLCLK);
-        return 0;
-    }
+    case WM_LBUTTONDBLCLK:
+        return OnButtonDown(hWnd, state, style, several, message, wParam, lParam);
     case WM_MOUSEMOVE:
-        // Dragging with the button down picks (or extends to) the item under
-        // the mouse, scrolling when the mouse leaves at the top or bottom.
-        if (state.dragging && (wParam & MK_LBUTTON) && count > 0 && !(style & LBS_MULTIPLESEL)) {
-            RECT client{};
-            GetClientRect(hWnd, &client);
-            const int y = GET_Y_LPARAM(lParam);
-            int index = y < 0 ? state.topIndex - 1
-                              : y >= client.bottom ? state.topIndex + VisibleItems(hWnd, state)
-                                                   : state.topIndex + y / std::max(state.list.itemHeight, 1);
-            index = std::clamp(index, 0, count - 1);
-            if (several) {
-                if (index != state.list.caretIndex)
-                    ChooseInMany(hWnd, state, index, true, (wParam & MK_CONTROL) != 0, false);
-            } else if (index != state.list.selection) {
-                state.list.selection = state.list.caretIndex = index;
-                KeepVisible(hWnd, state, index);
-                InvalidateRect(hWnd, nullptr, TRUE);
-                NotifySelection(hWnd);
-            }
-        }
+        OnMouseMove(hWnd, state, style, several, wParam, lParam);
         return 0;
     case WM_LBUTTONUP:
         if (state.dragging) {
@@ -341,23 +367,9 @@ LRESULT ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED:
         state.dragging = false;
         return 0;
-    case WM_VSCROLL: {
-        const int page = VisibleItems(hWnd, state);
-        int top = state.topIndex;
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP: --top; break;
-        case SB_LINEDOWN: ++top; break;
-        case SB_PAGEUP: top -= page; break;
-        case SB_PAGEDOWN: top += page; break;
-        case SB_TOP: top = 0; break;
-        case SB_BOTTOM: top = count; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: top = static_cast<short>(HIWORD(wParam)); break;
-        default: return 0;
-        }
-        ScrollListTo(hWnd, state, top);
+    case WM_VSCROLL:
+        OnVScroll(hWnd, state, wParam);
         return 0;
-    }
     case WM_MOUSEWHEEL: {
         // Three rows a notch; a fast wheel sends several notches at once.
         const int delta = static_cast<short>(HIWORD(wParam));

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageApi.h"
 #include "platform/ui/PaintApi.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/internal/StandardControls.h"
 
 namespace vx::ui
 {
@@ -203,6 +204,15 @@ void AnnounceAllDeletions(HWND hWnd, bool combo, const ItemList& list)
     const std::vector<ListItem> items = list.items;
     for (std::size_t i = 0; i < items.size() && IsWindow(hWnd); ++i)
         AnnounceDeletion(hWnd, combo, static_cast<int>(i), items[i].data);
+}
+
+HDC BeginListPaint(HWND hWnd, UINT colourMessage, PAINTSTRUCT& paint, RECT& client)
+{
+    HDC dc = BeginPaint(hWnd, &paint);
+    GetClientRect(hWnd, &client);
+    PaintControlBackground(hWnd, dc, client, colourMessage, COLOR_WINDOW);
+    SetTextColor(dc, GetSysColor(IsWindowEnabled(hWnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    return dc;
 }
 
 int TopShowing(int top, int index, int rows, int count)

@@ -1,3 +1,5 @@
+#include "platform/gfx/Gdi.h"
+#include "platform/gfx/GdiConstants.h"
 #include "platform/gfx/SysColors.h"
 #include "platform/ui/ControlStateSlot.h"
 #include "platform/ui/DialogApi.h"
@@ -65,6 +67,18 @@ void NotifyParent(HWND control, WORD code)
     if (parent == nullptr)
         return;
     SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+}
+
+void PaintControlBackground(HWND control, HDC dc, const RECT& client, UINT colourMessage, int defaultColour)
+{
+    HWND parent = GetParent(control);
+    auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, colourMessage, reinterpret_cast<WPARAM>(dc),
+                                                                reinterpret_cast<LPARAM>(control)))
+                        : nullptr;
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(defaultColour));
+    if (HFONT font = ControlFont(control))
+        SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
 }
 
 HFONT ControlFont(HWND control)

@@ -147,14 +147,7 @@ LRESULT StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         HDC dc = BeginPaint(hWnd, &paint);
         RECT client{};
         GetClientRect(hWnd, &client);
-        HWND parent = GetParent(hWnd);
-        auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                                                    reinterpret_cast<LPARAM>(hWnd)))
-                            : nullptr;
-        FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
-        if (HFONT font = ControlFont(hWnd))
-            SelectObject(dc, font);
-        SetBkMode(dc, TRANSPARENT);
+        PaintControlBackground(hWnd, dc, client, WM_CTLCOLORSTATIC, COLOR_BTNFACE);
         const LONG type = style & SS_TYPEMASK;
         // Filled rectangles and frames in the window frame, desktop and
         // window colours (black, grey and white in the classic scheme).

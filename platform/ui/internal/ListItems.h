@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/UiStructs.h"
 
 // What the list box, the combo box and the combo box's open list share: the
 // item list, the messages both classes answer alike (with their own CB_/LB_
@@ -61,6 +62,11 @@ int MeasureOwnerItem(HWND hWnd, bool combo, UINT itemId, int fallback);
 void DrawOwnerItem(HWND control, bool combo, HDC dc, int itemId, const RECT& rect, UINT itemState, LPARAM data);
 // Tells the parent of every item with a value that it goes (WM_DELETEITEM).
 void AnnounceAllDeletions(HWND hWnd, bool combo, const ItemList& list);
+
+// Begins the paint of a list: the background in the parent's colour
+// (`colourMessage`: WM_CTLCOLORLISTBOX, WM_CTLCOLOREDIT), the control's font,
+// transparent text in the window or the disabled text colour.
+HDC BeginListPaint(HWND hWnd, UINT colourMessage, PAINTSTRUCT& paint, RECT& client);
 
 // ---- Rows ------------------------------------------------------------------------
 // The first row to show so that `index` (-1: none) is in view among `rows`

@@ -20,6 +20,12 @@ LRESULT ListViewProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Sends WM_COMMAND with a notification code to the control's parent.
 void NotifyParent(HWND control, WORD code);
+// The start of a control's painting: the client area filled with the brush
+// the parent gives for `colourMessage` (WM_CTLCOLORBTN, ...; the system colour
+// `defaultColour` when it gives none), the control's font selected and text
+// drawn without background.
+void PaintControlBackground(HWND control, HDC dc, const RECT& client, UINT colourMessage, int defaultColour);
+
 // The font a control was given with WM_SETFONT (drawing falls back to the
 // default GUI font); it goes with the window.
 HFONT ControlFont(HWND control);

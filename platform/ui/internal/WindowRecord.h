@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct WindowRecord
     bool internalPaint = false;       // RDW_INTERNALPAINT
     std::uint64_t paintGeneration = 0; // counts invalidations (a paint that asked for more)
     std::shared_ptr<vx::gfx::Surface> surface;  // top-level windows only
+    std::optional<vx::gfx::Region> shape;       // SetWindowRgn (kept, not clipped by)
 
     ScrollBarState horizontal;
     ScrollBarState vertical;

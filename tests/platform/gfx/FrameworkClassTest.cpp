@@ -118,7 +118,8 @@ TEST(FrameworkClasses, RegionsCombineAndFill)
 
 TEST(FrameworkClasses, WindowRegionsAreStoredAndOwned)
 {
-    HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x4711));
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
     HRGN region = CreateRoundRectRgn(0, 0, 30, 30, 10, 10);
     EXPECT_TRUE(SetWindowRgn(window, region, FALSE));
     EXPECT_EQ(GetObjectType(region), 0u) << "the region passed to the system";
@@ -127,6 +128,14 @@ TEST(FrameworkClasses, WindowRegionsAreStoredAndOwned)
     EXPECT_FALSE(PtInRegion(copy, 0, 0));
     EXPECT_TRUE(SetWindowRgn(window, nullptr, FALSE));
     EXPECT_EQ(GetWindowRgn(window, copy), ERROR);
+    // A region goes with its window; a handle that is no window takes none.
+    EXPECT_TRUE(SetWindowRgn(window, CreateRectRgn(0, 0, 5, 5), FALSE));
+    DestroyWindow(window);
+    EXPECT_EQ(GetWindowRgn(window, copy), ERROR);
+    HRGN kept = CreateRectRgn(0, 0, 5, 5);
+    EXPECT_FALSE(SetWindowRgn(window, kept, FALSE));
+    EXPECT_NE(GetObjectType(kept), 0u) << "a refused region stays the caller's";
+    DeleteObject(kept);
     DeleteObject(copy);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/CPaintDC.h"
+#include "platform/ui/CPaintDC.h"
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/PaintApi.h"

@@ -1,4 +1,4 @@
-#include "platform/gfx/CClientDC.h"
+#include "platform/ui/CClientDC.h"
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/PaintApi.h"

@@ -1,4 +1,4 @@
-#include "platform/gfx/CWindowDC.h"
+#include "platform/ui/CWindowDC.h"
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/PaintApi.h"

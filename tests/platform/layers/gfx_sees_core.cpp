@@ -1,0 +1,3 @@
+#include "platform/core/CString.h"
+#include "platform/sys/HostClock.h"
+#include "platform/gfx/CDC.h"

@@ -1,0 +1,2 @@
+#include "platform/gfx/Gdi.h"
+#include "platform/ui/CWnd.h"
