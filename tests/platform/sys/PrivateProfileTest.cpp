@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -264,22 +265,30 @@ TEST_F(PrivateProfileTest, AKilledWriterNeverLeavesHalfAFile)
     ASSERT_TRUE(WritePrivateProfileStringA("Kopf", "bleibt", "ja", file.c_str()));
     ::setenv("VX_TEST_INI", file.c_str(), 1);
     for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(WritePrivateProfileStringA("Daten", "Nummer", nullptr, file.c_str()));
         pid_t child = vxtest::StartChild("ini-endless");
         ASSERT_GT(child, 0);
-        ::usleep((150 + 100 * round) * 1000);
+        // Killed in the middle of writing, once the writer has reported
+        // rounds done (its "Nummer" follows each block).
+        const long wanted = 5 + 10 * round;
+        bool wrote = false;
+        for (int wait = 0; wait < 3000 && !wrote; ++wait) {
+            wrote = std::atol(Get("Daten", "Nummer", "-1").c_str()) >= wanted;
+            if (!wrote)
+                ::usleep(10 * 1000);
+        }
         ::kill(child, SIGKILL);
         vxtest::WaitChild(child);
+        ASSERT_TRUE(wrote) << "the writer reported no writes in round " << round;
 
         std::string content = ReadFile(host);
         ASSERT_GE(content.size(), 2u);
         EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
         EXPECT_EQ(Get("Kopf", "bleibt"), "ja");
         char block[8192];
-        DWORD length = GetPrivateProfileStringA("Daten", "Block", "", block, sizeof block, file.c_str());
-        if (length > 0) {
-            EXPECT_EQ(length, 4000u);
-            EXPECT_EQ(std::string(block), std::string(4000, block[0]));
-        }
+        const DWORD length = GetPrivateProfileStringA("Daten", "Block", "", block, sizeof block, file.c_str());
+        EXPECT_EQ(length, 4000u);
+        EXPECT_EQ(std::string(block, length), std::string(4000, block[0]));
     }
 }
 }
