@@ -142,6 +142,42 @@ TEST_F(PrivateProfileTest, ListsEndInTwoNulsAndAreCutToTheBuffer)
     EXPECT_STREQ(four, "abc");
 }
 
+// A line without "=" is no key: the key list and the values pass it by, only
+// the section's lines show it. The section-name list needs a byte more than
+// it fills: a buffer of exactly its size counts as too small.
+TEST_F(PrivateProfileTest, LinesWithoutEqualsAreNoKeysAndSectionNamesNeedOneByteMore)
+{
+    WriteFile(host, "[s]\r\nohne\r\na=1\r\n  auch ohne  \r\n[t]\r\n");
+    char buffer[64];
+    EXPECT_EQ(GetPrivateProfileStringA("s", nullptr, "", buffer, sizeof buffer, file.c_str()), 2u);
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Get("s", "ohne"), "-");
+    EXPECT_EQ(GetPrivateProfileSectionA("s", buffer, sizeof buffer, file.c_str()), 19u);
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"ohne", "a=1", "auch ohne"}));
+    // Writing the name as a key adds a key and leaves the line alone.
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "ohne", "2", file.c_str()));
+    EXPECT_EQ(Get("s", "ohne"), "2");
+    EXPECT_EQ(ReadFile(host), "[s]\r\nohne\r\na=1\r\n  auch ohne  \r\nohne=2\r\n[t]\r\n");
+
+    // "s\0t\0" and the closing NUL: 5 bytes.
+    const struct
+    {
+        DWORD size;
+        DWORD result;
+        std::vector<std::string> names;
+    } cases[] = {
+        {6, 4, {"s", "t"}},
+        {5, 3, {"s", "t"}},   // exactly the size of the list: too small
+        {4, 2, {"s"}},
+    };
+    for (const auto& c : cases) {
+        std::memset(buffer, 'x', sizeof buffer);
+        EXPECT_EQ(GetPrivateProfileSectionNamesA(buffer, c.size, file.c_str()), c.result) << c.size;
+        EXPECT_EQ(buffer[c.result], '\0') << c.size;
+        EXPECT_EQ(SplitList(buffer), c.names) << c.size;
+    }
+}
+
 TEST_F(PrivateProfileTest, IntegersAsWindowsReadsThem)
 {
     WriteFile(host, "[Zahlen]\r\na=42\r\nb=-7\r\nc=0x1F\r\nd=12abc\r\ne=\r\nf=abc\r\n");
