@@ -176,10 +176,29 @@ TEST(DrawRoundCorner, ReversedAndEmptyRectanglesAreSafe)
     EXPECT_EQ(canvas.At(8, 5), 0xFF00FF00u);
     EXPECT_EQ(canvas.At(17, 5), kBackground);
 
-    Canvas untouched(20, 10);
-    DrawRoundCorner(Style("color:red;radius:2147483647;border:2147483647px blue"), 5, 5, 5, 5, untouched.Dc(), false);
+    // A rectangle without width or height runs from the pixel before its
+    // position to its position: one pixel filled, nothing else touched.
+    Canvas small(20, 10);
+    DrawRoundCorner(Style("color:red"), 5, 5, 5, 5, small.Dc(), false);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(small.At(x, y), x == 4 && y == 4 ? 0xFFFF0000u : kBackground) << x << "," << y;
+    }
+    // Huge radius and border widths stay within the drawing calls.
+    Canvas huge(20, 10);
+    DrawRoundCorner(Style("color:red;radius:2147483647;border:2147483647px blue"), 5, 5, 5, 5, huge.Dc(), false);
     DrawRoundCorner(Style("color:red"), 5, 5, 6, 6, nullptr, false);
-    DrawRoundCorner(Style("color:red"), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, untouched.Dc(), false);
+
+    // The largest rectangle lies beyond what the drawing calls take: it is
+    // drawn whole or not at all, never as a stray part.
+    Canvas extreme(20, 10);
+    DrawRoundCorner(Style("color:red"), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, extreme.Dc(), false);
+    const std::uint32_t first = extreme.At(0, 0);
+    EXPECT_TRUE(first == kBackground || first == 0xFFFF0000u) << first;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(extreme.At(x, y), first) << x << "," << y;
+    }
 }
 
 class DrawRoundCornerPicture : public testing::Test
