@@ -72,26 +72,45 @@ enum class Side
     Left
 };
 
-void AddSide(Gdiplus::GraphicsPath& path, const Outline& o, Side side)
+// The straight part of a border side is lengthened at a square corner: a pen
+// line leaves out the pixel at its right or bottom end, and a wide pen falls
+// short of the corner by half its width at either end, so a frame would not
+// be closed there. `Reach` gives the lengths, none for the outline of the fill.
+struct Reach
+{
+    std::int64_t low = 0;   // at the left or top end
+    std::int64_t high = 0;  // at the right or bottom end
+};
+
+std::int64_t At(int radius, std::int64_t length)
+{
+    return radius == 0 ? length : 0;
+}
+
+void AddSide(Gdiplus::GraphicsPath& path, const Outline& o, Side side, Reach reach = {})
 {
     const RoundCornerRadii& r = o.r;
     switch (side) {
     case Side::Top:
         AddCorner(path, o.x1, o.y1, r.topLeft, 180.0f);
-        AddLine(path, o.x1 + r.topLeft, o.y1, o.x2 - r.topRight, o.y1);
+        AddLine(path, o.x1 + r.topLeft - At(r.topLeft, reach.low), o.y1,
+                o.x2 - r.topRight + At(r.topRight, reach.high), o.y1);
         break;
     case Side::Right:
         AddCorner(path, o.x2 - 2 * static_cast<std::int64_t>(r.topRight), o.y1, r.topRight, 270.0f);
-        AddLine(path, o.x2, o.y1 + r.topRight, o.x2, o.y2 - r.bottomRight);
+        AddLine(path, o.x2, o.y1 + r.topRight - At(r.topRight, reach.low), o.x2,
+                o.y2 - r.bottomRight + At(r.bottomRight, reach.high));
         break;
     case Side::Bottom:
         AddCorner(path, o.x2 - 2 * static_cast<std::int64_t>(r.bottomRight),
                   o.y2 - 2 * static_cast<std::int64_t>(r.bottomRight), r.bottomRight, 0.0f);
-        AddLine(path, o.x2 - r.bottomRight, o.y2, o.x1 + r.bottomLeft, o.y2);
+        AddLine(path, o.x2 - r.bottomRight + At(r.bottomRight, reach.high), o.y2,
+                o.x1 + r.bottomLeft - At(r.bottomLeft, reach.low), o.y2);
         break;
     case Side::Left:
         AddCorner(path, o.x1, o.y2 - 2 * static_cast<std::int64_t>(r.bottomLeft), r.bottomLeft, 90.0f);
-        AddLine(path, o.x1, o.y2 - r.bottomLeft, o.x1, o.y1 + r.topLeft);
+        AddLine(path, o.x1, o.y2 - r.bottomLeft + At(r.bottomLeft, reach.high), o.x1,
+                o.y1 + r.topLeft - At(r.topLeft, reach.low));
         break;
     }
 }
@@ -120,7 +139,8 @@ void DrawBorders(Gdiplus::Graphics& graphics, const Outline& o, const RoundCorne
         if (border->width <= 0)
             continue;
         Gdiplus::GraphicsPath path;
-        AddSide(path, o, side);
+        const std::int64_t width = border->width;
+        AddSide(path, o, side, Reach{width / 2, (width + 1) / 2});
         Gdiplus::Pen pen(Gdiplus::Color(border->colour), static_cast<Gdiplus::REAL>(border->width));
         graphics.DrawPath(&pen, &path);
     }

@@ -835,7 +835,15 @@ int _chdrive(int drive)
     char here[4096];
     std::string leaving = ::getcwd(here, sizeof here) ? here : std::string();
     auto& directories = DriveDirectories();
-    std::string target = directories.count(drive) ? directories[drive] : root;
+    // The directory the drive had is taken only while it still lies on the
+    // drive: a drive mapped elsewhere since starts at its root.
+    std::string target = root;
+    if (auto kept = directories.find(drive); kept != directories.end()) {
+        const std::string& directory = kept->second;
+        const std::string prefix = root.back() == '/' ? root : root + "/";
+        if (directory == root || directory.rfind(prefix, 0) == 0)
+            target = directory;
+    }
     if (::chdir(target.c_str()) != 0 && (target == root || ::chdir(root.c_str()) != 0))
         return -1;
     if (current != 0 && !leaving.empty())

@@ -104,10 +104,11 @@ std::size_t IniFile::SectionEnd(std::size_t header) const
 
 std::size_t IniFile::FindKey(std::size_t header, const std::string& key) const
 {
+    // A line without "=" names no key.
     std::string wanted = FoldCase(Trim(key));
     std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (m_lines[i].kind == Kind::Entry && FoldCase(m_lines[i].name) == wanted)
+        if (m_lines[i].kind == Kind::Entry && m_lines[i].hasValue && FoldCase(m_lines[i].name) == wanted)
             return i;
     }
     return npos;
@@ -153,7 +154,7 @@ std::vector<std::string> IniFile::KeyNames(const std::string& section) const
     std::vector<std::string> seen;
     std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (m_lines[i].kind != Kind::Entry || m_lines[i].name.empty())
+        if (m_lines[i].kind != Kind::Entry || !m_lines[i].hasValue || m_lines[i].name.empty())
             continue;
         std::string folded = FoldCase(m_lines[i].name);
         bool duplicate = false;

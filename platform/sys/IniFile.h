@@ -28,9 +28,11 @@ public:
     bool GetValue(const std::string& section, const std::string& key, std::string& value) const;
     // Section names, first occurrence of each, in file order.
     std::vector<std::string> SectionNames() const;
-    // The keys of a section, first occurrence of each, in file order.
+    // The keys of a section, first occurrence of each, in file order. A line
+    // without "=" is no key, here and for the values.
     std::vector<std::string> KeyNames(const std::string& section) const;
-    // The "key=value" lines of a section (values as read).
+    // The "key=value" lines of a section (values as read), and the lines
+    // without "=" as they stand.
     std::vector<std::string> SectionLines(const std::string& section) const;
 
     // Each returns whether the file changed.

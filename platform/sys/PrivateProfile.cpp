@@ -117,15 +117,17 @@ DWORD CopyText(const std::string& text, LPSTR buffer, DWORD size)
     return count;
 }
 
-// NUL-separated list with a closing NUL; cut lists end in two NULs and return size - 2.
-DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size)
+// NUL-separated list with a closing NUL; cut lists end in two NULs and return
+// size - 2. `spare` bytes beyond the closing NUL must be free for the list to
+// count as whole.
+DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size, DWORD spare = 0)
 {
     std::string list;
     for (const auto& item : items) {
         list += item;
         list += '\0';
     }
-    if (list.size() + 1 <= size) {
+    if (list.size() + 1 + spare <= size) {
         std::memcpy(buffer, list.data(), list.size());
         buffer[list.size()] = '\0';
         if (list.empty() && size > 1)
@@ -278,7 +280,9 @@ DWORD GetPrivateProfileSectionNamesA(LPSTR buffer, DWORD size, LPCSTR fileName)
     if (buffer == nullptr || size == 0)
         return 0;
     auto ini = LoadProfile(fileName);
-    return CopyList(ini ? ini->SectionNames() : std::vector<std::string>(), buffer, size);
+    // This list wants a byte more than it fills: a buffer of exactly its
+    // size is reported as too small (size - 2), as callers of it expect.
+    return CopyList(ini ? ini->SectionNames() : std::vector<std::string>(), buffer, size, 1);
 }
 
 DWORD GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size)

@@ -196,10 +196,28 @@ BOOL CXmlDocument::load(const char* path)
 
     bool hasMark = false;
     const std::string declared = XmlDeclaredEncoding(bytes, hasMark);
-    if (hasMark || (!bytes.empty() && bytes[0] != '<' && bytes.size() > 1 && bytes[1] == '<'))
+    // UTF-8 (named, or without a declaration, as XML has it) must be UTF-8:
+    // bytes of another encoding make the document not well-formed rather
+    // than being read as something else.
+    auto notUtf8 = [&](std::string_view text) {
+        const std::size_t bad = XmlFirstInvalidUtf8(text);
+        if (bad == std::string_view::npos)
+            return false;
+        Fail(data, E_FAIL,
+             declared.empty() ? "Ung\xFCltiges Zeichen: Ohne Angabe der Zeichenkodierung muss das Dokument UTF-8 sein."
+                              : "Ung\xFCltiges Zeichen: Das Dokument ist nicht in UTF-8 kodiert.",
+             url, text, bad);
+        return true;
+    };
+    if (hasMark || (!bytes.empty() && bytes[0] != '<' && bytes.size() > 1 && bytes[1] == '<')) {
+        if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 && notUtf8(std::string_view(bytes).substr(3)))
+            return FALSE;
         return Parse(data, bytes, pugi::encoding_auto, url);
+    }
     switch (XmlEncodingFromName(declared)) {
     case XmlEncoding::Utf8:
+        if (notUtf8(bytes))
+            return FALSE;
         return Parse(data, bytes, pugi::encoding_utf8, url);
     case XmlEncoding::Utf16:
         return Parse(data, bytes, pugi::encoding_auto, url);

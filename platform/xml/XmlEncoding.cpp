@@ -256,3 +256,44 @@ bool XmlEncodeSerialised(std::string_view utf8, XmlEncoding encoding, std::strin
         AppendUtf16(out, NextCodePoint(encoded, pos));
     return true;
 }
+
+std::size_t XmlFirstInvalidUtf8(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        if (lead < 0x80) {
+            ++pos;
+            continue;
+        }
+        // The lead byte gives the length and the range of the second byte
+        // that keeps the form shortest, off the surrogates and within U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return pos;
+        }
+        if (pos + length > bytes.size())
+            return pos;
+        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+        if (second < low || second > high)
+            return pos;
+        for (std::size_t i = 2; i < length; ++i) {
+            if ((static_cast<unsigned char>(bytes[pos + i]) & 0xC0) != 0x80)
+                return pos;
+        }
+        pos += length;
+    }
+    return std::string_view::npos;
+}

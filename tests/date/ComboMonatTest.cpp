@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "date/Date.h"
 #include "platform/sys/ScopedMessageBoxRecorder.h"
 #include "platform/ui/CComboBox.h"
@@ -50,15 +52,14 @@ TEST_F(ComboMonat, FillsTheTwelveMonthsInOrder)
 {
     m_combo.AddString("alt");
     EXPECT_EQ(::ComboMonat(&m_combo, 0), 0);
-    const std::vector<CString> items = Items();
-    ASSERT_EQ(items.size(), 12u);
-    for (short month = 1; month <= 12; ++month)
-        EXPECT_EQ(items[month - 1], GetNameOfMonth(month, 0, 0));
+    const std::vector<CString> months = {"Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni",
+                                         "Juli", "August", "September", "Oktober", "November", "Dezember"};
+    EXPECT_EQ(Items(), months);
 
     EXPECT_EQ(::ComboMonat(&m_combo, 151), 0);
-    ASSERT_EQ(m_combo.GetCount(), 12);
-    EXPECT_EQ(Items()[0], "J\xE4nner");
-    EXPECT_EQ(Items()[1], "Februar");
+    std::vector<CString> austrian = months;
+    austrian[0] = "J\xE4nner";
+    EXPECT_EQ(Items(), austrian);
 }
 
 TEST_F(ComboMonat, StopsAtTheFirstItemTheBoxRefuses)

@@ -98,6 +98,28 @@ TEST(DrawRoundCorner, SquareCornersWithoutRadius)
     EXPECT_EQ(canvas.At(18, 8), 0xFF00FF00u);
 }
 
+// A square frame one pixel wide is closed at all four corners, the bottom
+// right one included, whatever the width and height.
+TEST(DrawRoundCorner, OnePixelSquareBordersCloseEveryCorner)
+{
+    for (auto [width, height] : {std::pair{20, 10}, {7, 7}, {2, 2}}) {
+        Canvas canvas(width + 4, height + 4);
+        DrawRoundCorner(Style("color:#FF00FF00;border:1px #FFFF0000"), 2, 2, 2 + width, 2 + height, canvas.Dc(), false);
+        for (auto [x, y] : {std::pair{2, 2}, {1 + width, 2}, {2, 1 + height}, {1 + width, 1 + height}})
+            EXPECT_EQ(canvas.At(x, y), 0xFFFF0000u) << width << "x" << height << " at " << x << "," << y;
+        // Nothing outside the rectangle.
+        for (auto [x, y] : {std::pair{1, 1}, {2 + width, 2 + height}, {2 + width, 2}, {2, 2 + height}})
+            EXPECT_EQ(canvas.At(x, y), kBackground) << width << "x" << height << " at " << x << "," << y;
+    }
+    // A wider pen runs round the corners too: a 3-pixel frame on the outline
+    // 2..11 x 2..7 covers 1..12 x 1..8 without a notch.
+    Canvas wide(14, 10);
+    DrawRoundCorner(Style("border:3px #FFFF0000"), 2, 2, 12, 8, wide.Dc(), false);
+    for (auto [x, y] : {std::pair{1, 1}, {12, 1}, {1, 8}, {12, 8}, {3, 3}, {10, 6}})
+        EXPECT_EQ(wide.At(x, y), 0xFFFF0000u) << x << "," << y;
+    EXPECT_EQ(wide.At(4, 4), kBackground);
+}
+
 TEST(DrawRoundCorner, TransparentFillLeavesTheBackground)
 {
     Canvas canvas(20, 10);
@@ -166,6 +188,8 @@ TEST(DrawRoundCorner, SidesAreDrawnTopRightBottomLeft)
     EXPECT_EQ(canvas.At(0, 5), 0xFFFFFF00u);
     EXPECT_EQ(canvas.At(19, 0), 0xFF00FF00u);   // top, then right
     EXPECT_EQ(canvas.At(0, 0), 0xFFFFFF00u);    // top, then left
+    EXPECT_EQ(canvas.At(19, 9), 0xFF0000FFu);   // right, then bottom
+    EXPECT_EQ(canvas.At(0, 9), 0xFFFFFF00u);    // bottom, then left
 }
 
 TEST(DrawRoundCorner, ReversedAndEmptyRectanglesAreSafe)
@@ -176,10 +200,29 @@ TEST(DrawRoundCorner, ReversedAndEmptyRectanglesAreSafe)
     EXPECT_EQ(canvas.At(8, 5), 0xFF00FF00u);
     EXPECT_EQ(canvas.At(17, 5), kBackground);
 
-    Canvas untouched(20, 10);
-    DrawRoundCorner(Style("color:red;radius:2147483647;border:2147483647px blue"), 5, 5, 5, 5, untouched.Dc(), false);
+    // A rectangle without width or height runs from the pixel before its
+    // position to its position: one pixel filled, nothing else touched.
+    Canvas small(20, 10);
+    DrawRoundCorner(Style("color:red"), 5, 5, 5, 5, small.Dc(), false);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(small.At(x, y), x == 4 && y == 4 ? 0xFFFF0000u : kBackground) << x << "," << y;
+    }
+    // Huge radius and border widths stay within the drawing calls.
+    Canvas huge(20, 10);
+    DrawRoundCorner(Style("color:red;radius:2147483647;border:2147483647px blue"), 5, 5, 5, 5, huge.Dc(), false);
     DrawRoundCorner(Style("color:red"), 5, 5, 6, 6, nullptr, false);
-    DrawRoundCorner(Style("color:red"), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, untouched.Dc(), false);
+
+    // The largest rectangle lies beyond what the drawing calls take: it is
+    // drawn whole or not at all, never as a stray part.
+    Canvas extreme(20, 10);
+    DrawRoundCorner(Style("color:red"), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, extreme.Dc(), false);
+    const std::uint32_t first = extreme.At(0, 0);
+    EXPECT_TRUE(first == kBackground || first == 0xFFFF0000u) << first;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(extreme.At(x, y), first) << x << "," << y;
+    }
 }
 
 class DrawRoundCornerPicture : public testing::Test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "frame/ClassRegistration.h"
@@ -24,7 +25,7 @@ LRESULT OriginalProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
-TEST(ClassRegistrationTest, AliasesForwardToTheCopiedProcedureAndStopAtFive)
+void CheckAliasesForwardAndStopAtFive()
 {
     const HINSTANCE instance = AfxGetResourceHandle();
     WNDCLASSA original{};
@@ -57,6 +58,19 @@ TEST(ClassRegistrationTest, AliasesForwardToTheCopiedProcedureAndStopAtFive)
     EXPECT_EQ(RegisterAliasClass(nullptr, "AliasOriginal", "Alias6"), 1);
     WNDCLASSA sixth{};
     EXPECT_FALSE(GetClassInfoA(instance, "Alias6", &sixth));
+}
+
+// The five alias slots are taken once per process, for good: the check runs in
+// a fresh child process, so that it holds however often the suite runs.
+TEST(ClassRegistrationTest, AliasesForwardToTheCopiedProcedureAndStopAtFive)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CheckAliasesForwardAndStopAtFive();
+            std::exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(ClassRegistrationTest, OwnClassesAreRegisteredOnceAndFailuresShowTheGermanBox)

@@ -19,11 +19,30 @@ void SetDebugValue(DWORD type, const std::string& bytes)
     RegCloseKey(key);
 }
 
+void RemoveDebugValue()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Velmora", 0, KEY_WRITE, &key) != ERROR_SUCCESS)
+        return;
+    RegDeleteValueA(key, "Debug");
+    RegCloseKey(key);
+}
+
+// Each test starts without the value and without a kept mode, and leaves
+// neither behind.
 class DebugModeTest : public testing::Test
 {
 protected:
-    void SetUp() override { SetVxDebugMode(-1); }
-    void TearDown() override { SetVxDebugMode(-1); }
+    void SetUp() override
+    {
+        RemoveDebugValue();
+        SetVxDebugMode(-1);
+    }
+    void TearDown() override
+    {
+        RemoveDebugValue();
+        SetVxDebugMode(-1);
+    }
 };
 
 TEST_F(DebugModeTest, ReadOnceFromTheLocalMachine)
@@ -75,12 +94,15 @@ TEST(ModuleVersionTest, AMissingModuleWritesZerosAndFails)
     EXPECT_TRUE(GetLibVersion().IsEmpty());
 }
 
+// The build gives the library the project's version; the expected texts come
+// from there, not from what the library reports elsewhere.
 TEST(ModuleVersionTest, TheLibraryReportsItsRecord)
 {
+    unsigned parts[4] = {};
+    ASSERT_EQ(std::sscanf(VX_TEST_PROJECT_VERSION, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]), 4);
     CString fileVersion;
     ASSERT_EQ(VxGetModuleInformation(fileVersion, "FileVersion", "vxtool"), 1);
-    unsigned parts[4] = {};
-    ASSERT_EQ(std::sscanf(fileVersion, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]), 4);
+    EXPECT_STREQ(fileVersion, VX_TEST_PROJECT_VERSION);
 
     unsigned major = 0, minor = 0, build = 0, revision = 0;
     ASSERT_NE(VxGetModuleVersion(&major, &minor, &build, &revision, 0, "vxtool"), 0);
@@ -92,10 +114,10 @@ TEST(ModuleVersionTest, TheLibraryReportsItsRecord)
     char expected[64];
     CString text;
     ASSERT_NE(VxGetModuleVersion(text, 0, 1, "libvxtool.so"), 0);
-    std::snprintf(expected, sizeof expected, "%u.%02u.%02u.%04u", major, minor, build, revision);
+    std::snprintf(expected, sizeof expected, "%u.%02u.%02u.%04u", parts[0], parts[1], parts[2], parts[3]);
     EXPECT_STREQ(text, expected);
     ASSERT_NE(VxGetModuleVersion(text, 1, -1, "vxtool"), 0);
-    std::snprintf(expected, sizeof expected, "%u.%02u", major, minor);
+    std::snprintf(expected, sizeof expected, "%u.%02u", parts[0], parts[1]);
     EXPECT_STREQ(text, expected);
 }
 

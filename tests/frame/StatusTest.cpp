@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "frame/Status.h"
 #include "platform/core/ModuleRegistry.h"
 #include "platform/core/ResourceTable.h"
@@ -41,16 +43,25 @@ protected:
     int m_idle = 1;
 };
 
-// Runs first in its own process (each test does under ctest): no window yet.
+// The status line is set once per process and cannot be unset: the state
+// before any window is looked at in a fresh child process.
 TEST(StatusWithoutWindowTest, EverythingIsANoOpBeforeAWindowIsSet)
 {
-    char text[] = "nichts";
-    EXPECT_EQ(CStatus::Out(text), 0);
-    EXPECT_EQ(CStatus::OutProzent(1, 50), 0);
-    CStatus status;
-    EXPECT_EQ(status.Save(), 0);
-    EXPECT_EQ(status.Restore(), 0);
-    EXPECT_EQ(CStatus::SetCWnd(nullptr, nullptr), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            vx::ScopedMessageBoxRecorder boxes;
+            char text[] = "nichts";
+            EXPECT_EQ(CStatus::Out(text), 0);
+            EXPECT_EQ(CStatus::OutProzent(1, 50), 0);
+            CStatus status;
+            EXPECT_EQ(status.Save(), 0);
+            EXPECT_EQ(status.Restore(), 0);
+            EXPECT_EQ(CStatus::SetCWnd(nullptr, nullptr), 0);
+            EXPECT_EQ(boxes.Count(), 0u);
+            std::exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StatusTest, OutShowsTheFirstLineAndClearsTheIdleFlag)

@@ -9,6 +9,7 @@
 #include "platform/ui/ClipboardApi.h"
 #include "platform/ui/CWinApp.h"
 #include "profile/Profile.h"
+#include "tests/support/TestHome.h"
 
 namespace
 {
@@ -48,7 +49,21 @@ struct PathCase
     const char* fullPath;
 };
 
-TEST(CVxProfileItemTest, PathsSplitIntoLocationKeyPathAndValue)
+// Every test starts with empty settings (registry and INI files), however
+// many tests ran in the process before it.
+class CVxProfileItemTest : public testing::Test
+{
+protected:
+    void SetUp() override { vxtest::ClearSettings(); }
+};
+
+class CVxProfileBinTest : public testing::Test
+{
+protected:
+    void SetUp() override { vxtest::ClearSettings(); }
+};
+
+TEST_F(CVxProfileItemTest, PathsSplitIntoLocationKeyPathAndValue)
 {
     const PathCase cases[] = {
         {"HKLM\\Prog\\Fenster\\Breite", VX_PROFILE_HKLM, "Prog\\Fenster", "Breite", "HKLM\\Prog\\Fenster\\Breite"},
@@ -73,7 +88,7 @@ TEST(CVxProfileItemTest, PathsSplitIntoLocationKeyPathAndValue)
     EXPECT_EQ(nullPath.IsImmediate(), 1);
 }
 
-TEST(CVxProfileItemTest, RegistryKeyIsBelowVelmoraAndTheBaseName)
+TEST_F(CVxProfileItemTest, RegistryKeyIsBelowVelmoraAndTheBaseName)
 {
     CVxProfile profile("Lohn");
     auto* item = profile.AddProfileItem(new CVxProfileInt("HKLM\\Prog\\Fenster\\Breite", 640, 0));
@@ -87,7 +102,7 @@ TEST(CVxProfileItemTest, RegistryKeyIsBelowVelmoraAndTheBaseName)
     EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, "Software\\Velmora\\Lohn\\Prog\\Fenster", "Breite"), "<missing>");
 }
 
-TEST(CVxProfileItemTest, BaseNameWithoutProfileFollowsTheApplication)
+TEST_F(CVxProfileItemTest, BaseNameWithoutProfileFollowsTheApplication)
 {
     CVxProfileString item("HKCU\\Sec\\Wert", "", 0);
     EXPECT_STREQ(item.GetBaseName(), ""); // no application object
@@ -104,7 +119,7 @@ TEST(CVxProfileItemTest, BaseNameWithoutProfileFollowsTheApplication)
     }
 }
 
-TEST(CVxProfileItemTest, ExtractPathHeadAndTail)
+TEST_F(CVxProfileItemTest, ExtractPathHeadAndTail)
 {
     struct Case
     {
@@ -131,7 +146,7 @@ TEST(CVxProfileItemTest, ExtractPathHeadAndTail)
     }
 }
 
-TEST(CVxProfileItemTest, TypedItemsRoundTripThroughTheRegistry)
+TEST_F(CVxProfileItemTest, TypedItemsRoundTripThroughTheRegistry)
 {
     CVxProfile profile("Test");
     auto& number = *static_cast<CVxProfileInt*>(profile.AddProfileItem(new CVxProfileInt("HKCU\\S\\Zahl", 5, 0)));
@@ -160,7 +175,7 @@ TEST(CVxProfileItemTest, TypedItemsRoundTripThroughTheRegistry)
     EXPECT_STREQ(static_cast<const char*>(text2), "M\xFCller");
 }
 
-TEST(CVxProfileItemTest, ImmediateItemsSaveOnAssignmentAndLoadOnRead)
+TEST_F(CVxProfileItemTest, ImmediateItemsSaveOnAssignmentAndLoadOnRead)
 {
     CVxProfileInt writer("HKCU\\Sofort\\Wert", 0, 1);
     writer = 7L;
@@ -173,7 +188,7 @@ TEST(CVxProfileItemTest, ImmediateItemsSaveOnAssignmentAndLoadOnRead)
     EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, "Software\\Velmora\\Sofort", "Anders"), "<missing>");
 }
 
-TEST(CVxProfileItemTest, FailedRegistryLoadFallsBackToTheDefault)
+TEST_F(CVxProfileItemTest, FailedRegistryLoadFallsBackToTheDefault)
 {
     CVxProfileString item("HKCU\\Nirgends\\Wert", "Vorgabe", 0);
     item = "geaendert";
@@ -181,7 +196,7 @@ TEST(CVxProfileItemTest, FailedRegistryLoadFallsBackToTheDefault)
     EXPECT_STREQ(static_cast<const char*>(item), "Vorgabe");
 }
 
-TEST(CVxProfileItemTest, LongValuesAreReadWhole)
+TEST_F(CVxProfileItemTest, LongValuesAreReadWhole)
 {
     const std::string longText(1000, 'x');
     WriteRegistryText(HKEY_CURRENT_USER, "Software\\Velmora\\Lang", "Text", longText);
@@ -190,7 +205,7 @@ TEST(CVxProfileItemTest, LongValuesAreReadWhole)
     EXPECT_EQ(std::string(static_cast<const char*>(item)), longText);
 }
 
-TEST(CVxProfileItemTest, BoolAcceptsGermanAndNumericForms)
+TEST_F(CVxProfileItemTest, BoolAcceptsGermanAndNumericForms)
 {
     const std::pair<const char*, int> cases[] = {
         {"wahr", 1}, {"Ja", 1}, {"TRUE", 1}, {"true", 1}, {"1", 1}, {"ok", 1},
@@ -204,7 +219,7 @@ TEST(CVxProfileItemTest, BoolAcceptsGermanAndNumericForms)
     }
 }
 
-TEST(CVxProfileItemTest, WordArraysAreSemicolonLists)
+TEST_F(CVxProfileItemTest, WordArraysAreSemicolonLists)
 {
     CWordArray values;
     values.Add(3);
@@ -234,10 +249,11 @@ TEST(CVxProfileItemTest, WordArraysAreSemicolonLists)
     reader.GetWordArray(nullptr); // no array: nothing happens
 }
 
-// Each test runs in its own process with a fresh settings home, so the INI
-// file starts out missing.
+// The INI file starts out missing.
 class CVxProfileIniTest : public testing::Test
 {
+protected:
+    void SetUp() override { vxtest::ClearSettings(); }
 };
 
 TEST_F(CVxProfileIniTest, IniItemsUseTheBaseNameAsFileAndFirstKeyAsSection)
@@ -294,7 +310,7 @@ TEST_F(CVxProfileIniTest, IniItemWithoutFileOrSectionFails)
     EXPECT_EQ(noSection.Save(), 0);
 }
 
-TEST(CVxProfileItemTest, DeleteRemovesValueOrKey)
+TEST_F(CVxProfileItemTest, DeleteRemovesValueOrKey)
 {
     WriteRegistryText(HKEY_CURRENT_USER, "Software\\Velmora\\Del", "Wert", "1");
     WriteRegistryText(HKEY_CURRENT_USER, "Software\\Velmora\\Del\\Unter", "X", "1");
@@ -328,7 +344,7 @@ std::vector<BYTE> BlockBytes(void* block)
     return copy;
 }
 
-TEST(CVxProfileBinTest, BlocksRoundTripWithTheirOwnSize)
+TEST_F(CVxProfileBinTest, BlocksRoundTripWithTheirOwnSize)
 {
     HGLOBAL big = MakeBlock(std::vector<BYTE>(100, 0xAB));
     CVxProfileBin large("HKCU\\Bin\\Gross", nullptr, 0);
@@ -350,7 +366,7 @@ TEST(CVxProfileBinTest, BlocksRoundTripWithTheirOwnSize)
     GlobalFree(static_cast<HGLOBAL>(copy));
 }
 
-TEST(CVxProfileBinTest, MissingValueGivesTheDefaultAndIniGivesNothing)
+TEST_F(CVxProfileBinTest, MissingValueGivesTheDefaultAndIniGivesNothing)
 {
     HGLOBAL fallback = MakeBlock({9, 8});
     CVxProfileBin item("HKCU\\Bin\\Fehlt", fallback, 0);

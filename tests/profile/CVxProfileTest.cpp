@@ -44,7 +44,21 @@ std::set<std::string> Paths(const CVxProfile& profile, const char* prefix = "")
     return paths;
 }
 
-TEST(CVxProfileTest, OwnsItsItemsButNotRemovedOnes)
+// Every test starts with empty settings (registry and INI files), however
+// many tests ran in the process before it.
+class CVxProfileTest : public testing::Test
+{
+protected:
+    void SetUp() override { vxtest::ClearSettings(); }
+};
+
+class CVxProfileExplorerTest : public testing::Test
+{
+protected:
+    void SetUp() override { vxtest::ClearSettings(); }
+};
+
+TEST_F(CVxProfileTest, OwnsItsItemsButNotRemovedOnes)
 {
     g_destroyed = 0;
     auto* kept = new CCountedItem("HKCU\\A\\Eins");
@@ -66,7 +80,7 @@ TEST(CVxProfileTest, OwnsItsItemsButNotRemovedOnes)
     EXPECT_EQ(g_destroyed, 2);
 }
 
-TEST(CVxProfileTest, AddingTheSamePathReplacesButKeepsTheOldItemUntilTheProfileGoes)
+TEST_F(CVxProfileTest, AddingTheSamePathReplacesButKeepsTheOldItemUntilTheProfileGoes)
 {
     g_destroyed = 0;
     {
@@ -89,7 +103,7 @@ TEST(CVxProfileTest, AddingTheSamePathReplacesButKeepsTheOldItemUntilTheProfileG
     EXPECT_EQ(g_destroyed, 2);
 }
 
-TEST(CVxProfileTest, ReadingALevelKeepsTheItemsACallerHolds)
+TEST_F(CVxProfileTest, ReadingALevelKeepsTheItemsACallerHolds)
 {
     WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Stufe\\Druck", "Rand", "10");
     WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Stufe\\Druck", "Kopf", "ja");
@@ -113,7 +127,7 @@ TEST(CVxProfileTest, ReadingALevelKeepsTheItemsACallerHolds)
     EXPECT_EQ(g_destroyed, 5);
 }
 
-TEST(CVxProfileTest, ARemovedItemKeepsItsPlaceInTheRegistry)
+TEST_F(CVxProfileTest, ARemovedItemKeepsItsPlaceInTheRegistry)
 {
     auto* item = static_cast<CVxProfileString*>(nullptr);
     {
@@ -139,7 +153,7 @@ TEST(CVxProfileTest, ARemovedItemKeepsItsPlaceInTheRegistry)
     EXPECT_STREQ(item->GetRegistryKeyPath(), "Software\\Velmora\\Andere\\Fenster");
 }
 
-TEST(CVxProfileTest, AnItemMovesBetweenProfilesWithoutDoubleDeletion)
+TEST_F(CVxProfileTest, AnItemMovesBetweenProfilesWithoutDoubleDeletion)
 {
     g_destroyed = 0;
     {
@@ -153,7 +167,7 @@ TEST(CVxProfileTest, AnItemMovesBetweenProfilesWithoutDoubleDeletion)
     EXPECT_EQ(g_destroyed, 1);
 }
 
-TEST(CVxProfileTest, CreatesItemsThroughRunTimeClasses)
+TEST_F(CVxProfileTest, CreatesItemsThroughRunTimeClasses)
 {
     CVxProfile profile("P");
     EXPECT_EQ(profile.CreateProfileItem(nullptr, "HKCU\\A\\B", "x", 0), nullptr);
@@ -174,7 +188,7 @@ TEST(CVxProfileTest, CreatesItemsThroughRunTimeClasses)
     EXPECT_EQ(static_cast<CVxProfileBin*>(binary)->GetDataSize(), 0u);
 }
 
-TEST(CVxProfileTest, IteratesByPrefixWithCase)
+TEST_F(CVxProfileTest, IteratesByPrefixWithCase)
 {
     CVxProfile profile("P");
     for (const char* path : {"HKCU\\Fenster\\X", "HKCU\\Fenster\\Y", "HKCU\\Farben\\Rot", "HKLM\\Fenster\\Z"})
@@ -186,7 +200,7 @@ TEST(CVxProfileTest, IteratesByPrefixWithCase)
     EXPECT_EQ(CVxProfile().GetFirstProfileItem(position, ""), nullptr);
 }
 
-TEST(CVxProfileTest, LoadAndSaveTryEveryItem)
+TEST_F(CVxProfileTest, LoadAndSaveTryEveryItem)
 {
     CVxProfile profile("P");
     auto* good = static_cast<CVxProfileString*>(
@@ -208,7 +222,7 @@ TEST(CVxProfileTest, LoadAndSaveTryEveryItem)
     EXPECT_EQ(profile.Load(), 0);
 }
 
-TEST(CVxProfileTest, SetLocationMovesEveryItem)
+TEST_F(CVxProfileTest, SetLocationMovesEveryItem)
 {
     CVxProfile profile("P");
     auto* item = profile.CreateProfileItem(RUNTIME_CLASS(CVxProfileString), "HKCU\\S\\Wert", "", 0);
@@ -218,7 +232,7 @@ TEST(CVxProfileTest, SetLocationMovesEveryItem)
     EXPECT_EQ(item->GetLocation(), VX_PROFILE_HKLM);
 }
 
-TEST(CVxProfileTest, ReadProfileLevelListsValuesAndSubkeys)
+TEST_F(CVxProfileTest, ReadProfileLevelListsValuesAndSubkeys)
 {
     WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Lohn\\Druck", "Rand", "10");
     WriteText(HKEY_CURRENT_USER, "Software\\Velmora\\Lohn\\Druck", "Kopf", "ja");
@@ -241,7 +255,7 @@ TEST(CVxProfileTest, ReadProfileLevelListsValuesAndSubkeys)
     EXPECT_EQ(profile.ReadProfileLevel(RUNTIME_CLASS(CVxProfileString), nullptr), 0);
 }
 
-TEST(CVxProfileTest, ReadProfileLevelReadsIniSections)
+TEST_F(CVxProfileTest, ReadProfileLevelReadsIniSections)
 {
     WritePrivateProfileStringA("Fenster", "Breite", "800", "LEVEL.INI");
     WritePrivateProfileStringA("Fenster", "Hoehe", "600", "LEVEL.INI");
@@ -257,7 +271,7 @@ TEST(CVxProfileTest, ReadProfileLevelReadsIniSections)
     EXPECT_EQ(Paths(all), (std::set<std::string>{"INI\\Fenster\\Breite", "INI\\Fenster\\Hoehe", "INI\\Farben\\Rot"}));
 }
 
-TEST(CVxProfileTest, LongIniListsAreReadWhole)
+TEST_F(CVxProfileTest, LongIniListsAreReadWhole)
 {
     // Written in one go: more keys than the customary list buffer holds.
     WritePrivateProfileStringA("Viele", "Erster", "1", "MANY.INI");
@@ -273,7 +287,7 @@ TEST(CVxProfileTest, LongIniListsAreReadWhole)
     EXPECT_EQ(profile.GetCount(), 1500);
 }
 
-TEST(CVxProfileExplorerTest, ListsInstalledApplications)
+TEST_F(CVxProfileExplorerTest, ListsInstalledApplications)
 {
     CVxProfileExplorer explorer;
     CVxProfileAppInfo info;

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/sys/HostPath.h"
+#include "platform/sys/Registry.h"
+
 namespace vxtest
 {
 namespace
@@ -60,5 +63,23 @@ std::string MakeTempDir(const std::string& prefix)
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary directory");
     return pattern;
+}
+
+void ClearSettings()
+{
+    TestHome();
+    std::error_code ec;
+    vx::CloseRegistryStores();
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        const std::string store = vx::RegistryStorePath(root);
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(store + suffix, ec);
+    }
+    const std::string windows = vx::WindowsDirectoryHost();
+    for (auto it = std::filesystem::directory_iterator(windows, ec); it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file(ec))
+            std::filesystem::remove(it->path(), ec);
+    }
 }
 }

@@ -81,6 +81,42 @@ if code != 0 or len(lines) != 58 or lines[0] != "AD 020 Andorra" or "DE 280 Deut
         or "AT 040 Österreich" not in lines or lines[-1] != "YT 175 Mayotte":
     failures.append("countries: status %d, %d lines, first %r" % (code, len(lines), lines[:1]))
 
+for flag in ["--help", "-h"]:
+    code, out, err = run([flag])
+    if code != 0 or not out.startswith("Aufruf: vxident") or "etin calc NAME VORNAME JJJJMMTT" not in out \
+            or err != "":
+        failures.append("%s: status %d, out %r, err %r" % (flag, code, out[:80], err))
+
+# A month or day the eTIN cannot hold is replaced, and the user is warned.
+code, out, err = run(["etin", "calc", "Mustermann", "Max", "19701300"])
+if code != 0 or out != "etin calc Mustermann Max 19701300: MSTRMXAX70A01U\n" \
+        or "Monat \"13\"" not in err or "Tag \"00\"" not in err:
+    failures.append("replaced date: status %d, out %r, err %r" % (code, out, err))
+code, out, err = run(["etin", "calc", "Mustermann", "Max", "19700101"])
+if err != "":
+    failures.append("valid date warns: %r" % err)
+
+# Started at a terminal without arguments, it says what it waits for; from a
+# pipe it stays quiet.
+try:
+    import pty
+    master, slave = pty.openpty()
+except OSError:
+    master = None
+if master is not None:
+    with tempfile.TemporaryDirectory() as home:
+        child = subprocess.Popen([TOOL], stdin=slave, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 env=dict(os.environ, VX_HOME=home), encoding="utf-8")
+        os.close(slave)
+        os.write(master, b"bic DEUTDEFF500\n\x04")
+        out, err = child.communicate(timeout=60)
+        os.close(master)
+    if child.returncode != 0 or "Standardeingabe" not in err or out != "bic DEUTDEFF500: gültig\n":
+        failures.append("terminal: status %d, out %r, err %r" % (child.returncode, out, err))
+code, out, err = run([], stdin="bic DEUTDEFF500\n")
+if err != "":
+    failures.append("pipe: stderr %r" % err)
+
 if failures:
     print("\n\n".join(failures))
     sys.exit(1)

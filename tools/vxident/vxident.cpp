@@ -2,6 +2,7 @@
 //
 //   vxident [COMMAND...]        commands from the arguments
 //   vxident < file              one command per line from standard input
+//   vxident --help | -h         the usage text
 //
 // Commands:
 //   iban IBAN                   IBAN (blanks inside are ignored)
@@ -16,6 +17,8 @@
 // the values of iban, bic and ci may be written in groups. The exit status is
 // 0 when every identifier was valid, 1 when one was not, 2 for a command that
 // could not be read. Text is UTF-8 on both sides.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -125,12 +128,32 @@ Verdict CheckEtin(const std::string& value)
     return Report("etin check " + value, valid, valid ? CString() : message);
 }
 
+// The eTIN holds the month as a letter and the day as two digits; a month or
+// day that does not exist is replaced there (A, 01). The user is told.
+void WarnAboutReplacedDate(const std::string& date)
+{
+    auto number = [&date](std::size_t at) {
+        const bool digits = date[at] >= '0' && date[at] <= '9' && date[at + 1] >= '0' && date[at + 1] <= '9';
+        return digits ? (date[at] - '0') * 10 + (date[at + 1] - '0') : -1;
+    };
+    const int month = number(4);
+    const int day = number(6);
+    if (month < 1 || month > 12)
+        std::cerr << "vxident: Warnung: Den Monat \"" << date.substr(4, 2)
+                  << "\" gibt es nicht; die eTIN enth\xC3\xA4lt daf\xC3\xBCr A (Januar).\n";
+    if (day < 1 || day > 31)
+        std::cerr << "vxident: Warnung: Den Tag \"" << date.substr(6, 2)
+                  << "\" gibt es nicht; die eTIN enth\xC3\xA4lt daf\xC3\xBCr 01.\n";
+}
+
 Verdict CalcEtin(const std::string& last, const std::string& first, const std::string& date)
 {
     const std::string subject = "etin calc " + last + " " + first + " " + date;
     const CString etin = CeTINcalc().CalcETIN(FromTerminal(last), FromTerminal(first), FromTerminal(date));
-    if (!etin.IsEmpty())
+    if (!etin.IsEmpty()) {
+        WarnAboutReplacedDate(date);
         return Report(subject, true, etin);
+    }
     if (vx::IsMultiByteCodePageActive())
         return Report(subject, false, LoadIdentString(IDS_ETIN_MULTIBYTE));
     return Report(subject, false, "Das Geburtsdatum muss die Form JJJJMMTT haben.");
@@ -240,6 +263,28 @@ int ExitStatus(bool anyInvalid, bool anyUnreadable)
 {
     return anyUnreadable ? 2 : anyInvalid ? 1 : 0;
 }
+
+void PrintUsage()
+{
+    std::cout << "Aufruf: vxident [BEFEHL...]\n"
+                 "        vxident < DATEI\n"
+                 "\n"
+                 "Pr\xC3\xBC" "ft Bank- und Steuerkennungen und gibt je Befehl ein Urteil aus. Ohne Befehle\n"
+                 "liest vxident einen Befehl je Zeile von der Standardeingabe; dort stehen Werte\n"
+                 "mit Leerzeichen (Namen) in doppelten Anf\xC3\xBChrungszeichen.\n"
+                 "\n"
+                 "Befehle:\n"
+                 "  iban IBAN                          IBAN pr\xC3\xBC" "fen (Leerzeichen z\xC3\xA4hlen nicht)\n"
+                 "  bic BIC                            BIC pr\xC3\xBC" "fen\n"
+                 "  ci ID                              Gl\xC3\xA4ubiger-Identifikationsnummer pr\xC3\xBC" "fen\n"
+                 "  etin check ETIN                    eTIN auf Form und Pr\xC3\xBC" "fbuchstaben pr\xC3\xBC" "fen\n"
+                 "  etin calc NAME VORNAME JJJJMMTT    eTIN einer Person berechnen\n"
+                 "  iban-de BLZ KONTONUMMER            deutsche IBAN berechnen\n"
+                 "  countries                          die eingebaute L\xC3\xA4ndertabelle zeigen\n"
+                 "  -h, --help                         diese Hilfe zeigen\n"
+                 "\n"
+                 "Exit-Status: 0 alles g\xC3\xBCltig, 1 etwas ung\xC3\xBCltig, 2 ein Befehl war nicht lesbar.\n";
+}
 }
 
 int main(int argc, char** argv)
@@ -251,6 +296,10 @@ int main(int argc, char** argv)
         anyUnreadable |= verdict == Verdict::Unreadable;
     };
 
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        PrintUsage();
+        return 0;
+    }
     if (argc > 1) {
         const Words words(argv + 1, argv + argc);
         for (std::size_t pos = 0; pos < words.size();) {
@@ -262,6 +311,11 @@ int main(int argc, char** argv)
         return ExitStatus(anyInvalid, anyUnreadable);
     }
 
+    // A user who started it without arguments at a terminal learns what it
+    // waits for.
+    if (::isatty(STDIN_FILENO))
+        std::cerr << "vxident: liest Befehle von der Standardeingabe, einen je Zeile (Ende mit Strg+D; "
+                     "Hilfe: vxident --help)\n";
     std::string line;
     while (std::getline(std::cin, line)) {
         const Words words = SplitLine(line);

@@ -24,6 +24,11 @@ XmlEncoding XmlEncodingFromName(std::string_view name);
 // or in UTF-16 are left to the parser's own detection (`hasMark`).
 std::string XmlDeclaredEncoding(std::string_view bytes, bool& hasMark);
 
+// The offset of the first byte that does not belong to well-formed UTF-8
+// (overlong forms, surrogates and values above U+10FFFF included), or npos
+// when all of `bytes` is UTF-8.
+std::size_t XmlFirstInvalidUtf8(std::string_view bytes);
+
 // Writes the serialised UTF-8 document `utf8` in `encoding`. Characters the
 // encoding cannot hold become character references in text and attribute
 // values; in names, comments and instructions they make the call fail

@@ -303,6 +303,20 @@ TEST_F(FileApiTest, DrivesAndVolumes)
     GetCurrentDirectoryA(sizeof buffer, buffer);
     EXPECT_STREQ(buffer, previous);
     EXPECT_NE(GetDriveTypeA("Q:\\"), static_cast<UINT>(DRIVE_NO_ROOT_DIR));
+    // Mapped elsewhere, the drive starts at its new root, not in the
+    // directory it had before.
+    ASSERT_EQ(_chdrive(17), 0);
+    const std::string sub = host + "/unter";
+    ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA("Q:\\unter"));
+    ASSERT_EQ(_chdrive(3), 0);
+    const std::string elsewhere = vxtest::MakeTempDir("anderswo");
+    ::setenv("VX_DRIVE_Q", elsewhere.c_str(), 1);
+    ASSERT_EQ(_chdrive(17), 0);
+    EXPECT_EQ(_getdrive(), 17);
+    GetCurrentDirectoryA(sizeof buffer, buffer);
+    EXPECT_STREQ(buffer, "Q:\\");
+    ASSERT_EQ(_chdrive(3), 0);
     ::unsetenv("VX_DRIVE_Q");
 
     EXPECT_EQ(GetDriveTypeA("R:\\"), static_cast<UINT>(DRIVE_NO_ROOT_DIR));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -141,6 +142,42 @@ TEST_F(PrivateProfileTest, ListsEndInTwoNulsAndAreCutToTheBuffer)
     EXPECT_STREQ(four, "abc");
 }
 
+// A line without "=" is no key: the key list and the values pass it by, only
+// the section's lines show it. The section-name list needs a byte more than
+// it fills: a buffer of exactly its size counts as too small.
+TEST_F(PrivateProfileTest, LinesWithoutEqualsAreNoKeysAndSectionNamesNeedOneByteMore)
+{
+    WriteFile(host, "[s]\r\nohne\r\na=1\r\n  auch ohne  \r\n[t]\r\n");
+    char buffer[64];
+    EXPECT_EQ(GetPrivateProfileStringA("s", nullptr, "", buffer, sizeof buffer, file.c_str()), 2u);
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(Get("s", "ohne"), "-");
+    EXPECT_EQ(GetPrivateProfileSectionA("s", buffer, sizeof buffer, file.c_str()), 19u);
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"ohne", "a=1", "auch ohne"}));
+    // Writing the name as a key adds a key and leaves the line alone.
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "ohne", "2", file.c_str()));
+    EXPECT_EQ(Get("s", "ohne"), "2");
+    EXPECT_EQ(ReadFile(host), "[s]\r\nohne\r\na=1\r\n  auch ohne  \r\nohne=2\r\n[t]\r\n");
+
+    // "s\0t\0" and the closing NUL: 5 bytes.
+    const struct
+    {
+        DWORD size;
+        DWORD result;
+        std::vector<std::string> names;
+    } cases[] = {
+        {6, 4, {"s", "t"}},
+        {5, 3, {"s", "t"}},   // exactly the size of the list: too small
+        {4, 2, {"s"}},
+    };
+    for (const auto& c : cases) {
+        std::memset(buffer, 'x', sizeof buffer);
+        EXPECT_EQ(GetPrivateProfileSectionNamesA(buffer, c.size, file.c_str()), c.result) << c.size;
+        EXPECT_EQ(buffer[c.result], '\0') << c.size;
+        EXPECT_EQ(SplitList(buffer), c.names) << c.size;
+    }
+}
+
 TEST_F(PrivateProfileTest, IntegersAsWindowsReadsThem)
 {
     WriteFile(host, "[Zahlen]\r\na=42\r\nb=-7\r\nc=0x1F\r\nd=12abc\r\ne=\r\nf=abc\r\n");
@@ -264,22 +301,30 @@ TEST_F(PrivateProfileTest, AKilledWriterNeverLeavesHalfAFile)
     ASSERT_TRUE(WritePrivateProfileStringA("Kopf", "bleibt", "ja", file.c_str()));
     ::setenv("VX_TEST_INI", file.c_str(), 1);
     for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(WritePrivateProfileStringA("Daten", "Nummer", nullptr, file.c_str()));
         pid_t child = vxtest::StartChild("ini-endless");
         ASSERT_GT(child, 0);
-        ::usleep((150 + 100 * round) * 1000);
+        // Killed in the middle of writing, once the writer has reported
+        // rounds done (its "Nummer" follows each block).
+        const long wanted = 5 + 10 * round;
+        bool wrote = false;
+        for (int wait = 0; wait < 3000 && !wrote; ++wait) {
+            wrote = std::atol(Get("Daten", "Nummer", "-1").c_str()) >= wanted;
+            if (!wrote)
+                ::usleep(10 * 1000);
+        }
         ::kill(child, SIGKILL);
         vxtest::WaitChild(child);
+        ASSERT_TRUE(wrote) << "the writer reported no writes in round " << round;
 
         std::string content = ReadFile(host);
         ASSERT_GE(content.size(), 2u);
         EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
         EXPECT_EQ(Get("Kopf", "bleibt"), "ja");
         char block[8192];
-        DWORD length = GetPrivateProfileStringA("Daten", "Block", "", block, sizeof block, file.c_str());
-        if (length > 0) {
-            EXPECT_EQ(length, 4000u);
-            EXPECT_EQ(std::string(block), std::string(4000, block[0]));
-        }
+        const DWORD length = GetPrivateProfileStringA("Daten", "Block", "", block, sizeof block, file.c_str());
+        EXPECT_EQ(length, 4000u);
+        EXPECT_EQ(std::string(block, length), std::string(4000, block[0]));
     }
 }
 }

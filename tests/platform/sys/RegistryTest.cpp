@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/sys/Registry.h"
 #include "tests/platform/sys/ChildProcess.h"
+#include "tests/support/TestHome.h"
 
 namespace
 {
@@ -50,7 +52,32 @@ std::string GetString(HKEY key, const char* name, LSTATUS* status = nullptr)
     return result == ERROR_SUCCESS ? std::string(buffer) : std::string();
 }
 
-TEST(RegistryTest, ValuesOfEveryTypeComeBackAsWritten)
+// Every test starts with empty stores, whatever ran before in the process
+// (one test damages a store on purpose).
+class RegistryTest : public testing::Test
+{
+protected:
+    void SetUp() override { vxtest::ClearSettings(); }
+    void TearDown() override { vxtest::ClearSettings(); }
+};
+
+class RegistryProcessTest : public RegistryTest
+{
+};
+
+// Polls until `done` holds; false when it did not within half a minute.
+template <class TCondition>
+bool WaitUntil(TCondition done)
+{
+    for (int i = 0; i < 3000; ++i) {
+        if (done())
+            return true;
+        ::usleep(10 * 1000);
+    }
+    return done();
+}
+
+TEST_F(RegistryTest, ValuesOfEveryTypeComeBackAsWritten)
 {
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Typen");
     ASSERT_EQ(key.status, ERROR_SUCCESS);
@@ -85,7 +112,7 @@ TEST(RegistryTest, ValuesOfEveryTypeComeBackAsWritten)
     EXPECT_EQ(GetString(key, nullptr), "Standard");
 }
 
-TEST(RegistryTest, QueryWithoutOrWithTooSmallBufferReportsTheSize)
+TEST_F(RegistryTest, QueryWithoutOrWithTooSmallBufferReportsTheSize)
 {
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Groesse");
     ASSERT_EQ(SetString(key, "Wert", "0123456789"), ERROR_SUCCESS);
@@ -101,7 +128,7 @@ TEST(RegistryTest, QueryWithoutOrWithTooSmallBufferReportsTheSize)
     EXPECT_EQ(RegQueryValueExA(key, "Fehlt", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
 }
 
-TEST(RegistryTest, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
+TEST_F(RegistryTest, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
 {
     {
         Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Prog\\Fenster");
@@ -129,7 +156,7 @@ TEST(RegistryTest, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
     EXPECT_STREQ(valueName, "Breite");
 }
 
-TEST(RegistryTest, ReadAccessRefusesEveryWrite)
+TEST_F(RegistryTest, ReadAccessRefusesEveryWrite)
 {
     { Key create(HKEY_LOCAL_MACHINE, "Software\\Velmora\\NurLesen\\Kind"); }
     Key key(HKEY_LOCAL_MACHINE, "Software\\Velmora\\NurLesen", KEY_READ, false);
@@ -145,7 +172,7 @@ TEST(RegistryTest, ReadAccessRefusesEveryWrite)
     EXPECT_EQ(existing.status, ERROR_SUCCESS);
 }
 
-TEST(RegistryTest, BadHandlesAndMissingKeysFailCleanly)
+TEST_F(RegistryTest, BadHandlesAndMissingKeysFailCleanly)
 {
     HKEY result = reinterpret_cast<HKEY>(0x1);
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Gibt\\Es\\Nicht", 0, KEY_READ, &result), ERROR_FILE_NOT_FOUND);
@@ -166,7 +193,7 @@ TEST(RegistryTest, BadHandlesAndMissingKeysFailCleanly)
     EXPECT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, longName.c_str(), &tooLong), ERROR_INVALID_PARAMETER);
 }
 
-TEST(RegistryTest, DeleteKeyRefusesKeysWithSubkeysAndOrphansOpenHandles)
+TEST_F(RegistryTest, DeleteKeyRefusesKeysWithSubkeysAndOrphansOpenHandles)
 {
     { Key create(HKEY_CURRENT_USER, "Software\\Velmora\\Weg\\Kind\\Enkel"); }
     Key parent(HKEY_CURRENT_USER, "Software\\Velmora\\Weg");
@@ -183,7 +210,7 @@ TEST(RegistryTest, DeleteKeyRefusesKeysWithSubkeysAndOrphansOpenHandles)
     EXPECT_EQ(RegDeleteValueA(parent, "Fehlt"), ERROR_FILE_NOT_FOUND);
 }
 
-TEST(RegistryTest, EnumerationAndKeyInformation)
+TEST_F(RegistryTest, EnumerationAndKeyInformation)
 {
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Liste");
     for (const char* sub : {"beta", "Alpha", "gamma"})
@@ -230,7 +257,7 @@ TEST(RegistryTest, EnumerationAndKeyInformation)
     EXPECT_EQ(maxValue, 12u);
 }
 
-TEST(RegistryTest, HostileNamesAreOnlyNames)
+TEST_F(RegistryTest, HostileNamesAreOnlyNames)
 {
     const char* hostile = "x'); DROP TABLE keys; --";
     Key key(HKEY_CURRENT_USER, (std::string("Software\\Velmora\\") + hostile).c_str());
@@ -244,7 +271,7 @@ TEST(RegistryTest, HostileNamesAreOnlyNames)
     EXPECT_EQ(GetString(other, "%"), "");
 }
 
-TEST(RegistryTest, RootsAreSeparateStoresReadableByTheUserOnly)
+TEST_F(RegistryTest, RootsAreSeparateStoresReadableByTheUserOnly)
 {
     { Key user(HKEY_CURRENT_USER, "Software\\Velmora\\Wurzel"); SetString(user, "wo", "HKCU"); }
     { Key machine(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Wurzel"); SetString(machine, "wo", "HKLM"); }
@@ -281,17 +308,20 @@ TEST(RegistryTest, RootsAreSeparateStoresReadableByTheUserOnly)
     return 0;
 });
 
+// Writes without end; after each write it counts the rounds done, so the
+// parent knows writes went through before it kills the writer.
 [[maybe_unused]] const bool childEndless = vxtest::RegisterChildRole("registry-endless", [] {
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Endlos");
     for (long i = 0;; ++i) {
         std::string name = "w" + std::to_string(i % 50);
         Key sub(key, ("k" + std::to_string(i % 7)).c_str());
         SetString(sub, name.c_str(), std::string(200, static_cast<char>('a' + i % 26)));
+        SetString(key, "Runden", std::to_string(i + 1));
     }
     return 0;
 });
 
-TEST(RegistryProcessTest, ValuesSurviveTheProcessAndAreSeenByAnother)
+TEST_F(RegistryProcessTest, ValuesSurviveTheProcessAndAreSeenByAnother)
 {
     ASSERT_EQ(vxtest::RunChild("registry-writer"), 0);
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Prozesse");
@@ -301,7 +331,7 @@ TEST(RegistryProcessTest, ValuesSurviveTheProcessAndAreSeenByAnother)
     EXPECT_EQ(vxtest::RunChild("registry-reader"), 0);
 }
 
-TEST(RegistryProcessTest, ConcurrentWritersLoseNothing)
+TEST_F(RegistryProcessTest, ConcurrentWritersLoseNothing)
 {
     pid_t first = vxtest::StartChild("registry-counter");
     pid_t second = vxtest::StartChild("registry-counter");
@@ -315,18 +345,22 @@ TEST(RegistryProcessTest, ConcurrentWritersLoseNothing)
     EXPECT_EQ(values, 200u);
 }
 
-TEST(RegistryProcessTest, AKilledWriterLeavesAWorkingStore)
+TEST_F(RegistryProcessTest, AKilledWriterLeavesAWorkingStore)
 {
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Endlos");
     ASSERT_EQ(SetString(key, "vorher", "bleibt"), ERROR_SUCCESS);
     pid_t child = vxtest::StartChild("registry-endless");
     ASSERT_GT(child, 0);
-    ::usleep(400 * 1000);
+    // Killed in the middle of writing: only once the writer has reported
+    // rounds done, so that there is something to look at.
+    const bool wrote = WaitUntil([&] { return std::atol(GetString(key, "Runden").c_str()) >= 30; });
     ::kill(child, SIGKILL);
     vxtest::WaitChild(child);
+    ASSERT_TRUE(wrote) << "the writer reported no writes";
 
     EXPECT_EQ(GetString(key, "vorher"), "bleibt");
     // Every value written is whole: 200 equal letters.
+    int checked = 0;
     char name[16];
     for (DWORD k = 0; RegEnumKeyA(key, k, name, sizeof name) == ERROR_SUCCESS; ++k) {
         Key sub(key, name, KEY_READ, false);
@@ -341,12 +375,14 @@ TEST(RegistryProcessTest, AKilledWriterLeavesAWorkingStore)
             ASSERT_EQ(status, ERROR_SUCCESS);
             ASSERT_EQ(dataSize, 201u);
             EXPECT_EQ(std::string(reinterpret_cast<char*>(data), 200), std::string(200, static_cast<char>(data[0])));
+            ++checked;
         }
     }
+    EXPECT_GE(checked, 30);
     EXPECT_EQ(SetString(key, "nachher", "geht"), ERROR_SUCCESS);
 }
 
-TEST(RegistryProcessTest, AForkedChildUsesItsOwnConnection)
+TEST_F(RegistryProcessTest, AForkedChildUsesItsOwnConnection)
 {
     Key key(HKEY_CURRENT_USER, "Software\\Velmora\\Gabel");
     ASSERT_EQ(SetString(key, "vorher", "1"), ERROR_SUCCESS);
@@ -358,7 +394,7 @@ TEST(RegistryProcessTest, AForkedChildUsesItsOwnConnection)
     EXPECT_EQ(SetString(key, "nachher", "3"), ERROR_SUCCESS);
 }
 
-TEST(RegistryProcessTest, ADamagedStoreGivesErrorCodes)
+TEST_F(RegistryProcessTest, ADamagedStoreGivesErrorCodes)
 {
     {
         Key key(HKEY_LOCAL_MACHINE, "Software\\Velmora\\Kaputt");

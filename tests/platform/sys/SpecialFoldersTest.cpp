@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/sys/FileApi.h"
@@ -13,7 +14,20 @@ namespace
 {
 TEST(SpecialFoldersTest, ApplicationDataIsCreatedOnRequest)
 {
-    std::string data = std::getenv("XDG_DATA_HOME");
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    // Whatever ran before in this process, the folder starts missing, and
+    // the test removes what it made.
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    struct RemoveAtEnd
+    {
+        std::string folder;
+        ~RemoveAtEnd()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } removeAtEnd{data};
     char path[MAX_PATH];
     // The test home does not make it; asking without creation fails.
     EXPECT_EQ(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path), E_FAIL);

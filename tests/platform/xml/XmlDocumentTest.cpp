@@ -166,6 +166,40 @@ TEST_F(XmlDocumentFiles, ReadsFilesInEveryEncodingItKnows)
     }
 }
 
+// Without a declaration (or with one naming UTF-8) a file is UTF-8; bytes that
+// are no UTF-8 (a code page file written without its declaration) make the
+// document not well-formed, reported where they stand, instead of being read
+// as question marks.
+TEST_F(XmlDocumentFiles, BytesThatAreNoUtf8AreRefusedWhereTheyStand)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        long line;
+        long column;
+    } cases[] = {
+        {"undeclared", "<a>\n<b>M\xFCller</b></a>", 2, 5},
+        {"declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Stra\xDF" "e</a>", 1, 46},
+        {"with mark", "\xEF\xBB\xBF<a x=\"\xE4\"/>", 1, 7},
+        {"overlong", "<a>\xC0\xAF</a>", 1, 4},
+        {"cut short", "<a>\xE2\x82</a>", 1, 4},
+        {"surrogate", "<a>\xED\xA0\x80</a>", 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path("kodierung.xml");
+        WriteBytes(path, c.bytes);
+        CXmlDocument document;
+        EXPECT_FALSE(document.load(path.c_str()));
+        EXPECT_EQ(document.parseError().errorCode(), E_FAIL);
+        EXPECT_NE(document.parseError().reason().Find("UTF-8"), -1) << document.parseError().reason().GetString();
+        EXPECT_EQ(document.parseError().line(), c.line);
+        EXPECT_EQ(document.parseError().linepos(), c.column);
+        EXPECT_TRUE(document.documentElement().IsNull());
+    }
+}
+
 TEST_F(XmlDocumentFiles, Utf16FilesAreWrittenBackAsUtf16)
 {
     const std::string path = Path("wide.xml");
