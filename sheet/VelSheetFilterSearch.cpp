@@ -278,8 +278,10 @@ void CVelSheet::ShowFilterResult(CString query, CStringArray& fieldNames)
         vLoadFilterResult(SelectTextMatches(query.Mid(1), fieldNames));
         return;
     }
+    const CXmlNodeList selected = m_pFilterXmlDoc->selectNodes(query);
     std::vector<CXmlElement> found;
-    for (const CXmlNode& node : m_pFilterXmlDoc->selectNodes(query))
+    found.reserve(static_cast<std::size_t>(selected.length()));
+    for (const CXmlNode& node : selected)
         found.emplace_back(node);
     vLoadFilterResult(found);
 }
