@@ -458,8 +458,10 @@ private:
     // The text of a cell in a document and its dt:dt type.
     void vCellXmlText(long col, long row, CString& text, CString& type);
     void vWriteFilterRow(CXmlElement& rows, long row, const std::vector<CString>& names);
-    void vLoadFilterRow(const CXmlElement& source, long row);
-    void vLoadFilterCell(long col, long row, const CString& text, const CXmlElement& element);
+    // `children` is scratch space kept from row to row.
+    void vLoadFilterRow(const CXmlElement& source, long row, std::vector<CXmlChildValues>& children);
+    // `exact` is the value that goes along where the text does not tell it.
+    void vLoadFilterCell(long col, long row, const CString& text, const CString& exact);
     void vReadFilterFields();
     // The rows of the filter document whose searched columns contain `text`
     // (without regard to case), each once.

@@ -48,6 +48,21 @@ bool ReadNumbers(const CString& text, char separator, long* numbers, int count)
     return true;
 }
 
+// The column of an element "Col<n>"; 0 for other names.
+long ColumnOfElement(const CString& name)
+{
+    const std::string_view view = name.View();
+    if (!view.starts_with("Col") || view.size() == 3 || view.size() > 12)
+        return 0;
+    long col = 0;
+    for (char ch : view.substr(3)) {
+        if (ch < '0' || ch > '9')
+            return 0;
+        col = col * 10 + (ch - '0');
+    }
+    return col;
+}
+
 // "YYYY-MM-DDThh:mm:ss" (the time may be missing) into six numbers.
 bool ReadDateTime(const CString& text, long (&parts)[6])
 {
@@ -263,8 +278,10 @@ void CVelSheet::ShowFilterResult(CString query, CStringArray& fieldNames)
         vLoadFilterResult(SelectTextMatches(query.Mid(1), fieldNames));
         return;
     }
+    const CXmlNodeList selected = m_pFilterXmlDoc->selectNodes(query);
     std::vector<CXmlElement> found;
-    for (const CXmlNode& node : m_pFilterXmlDoc->selectNodes(query))
+    found.reserve(static_cast<std::size_t>(selected.length()));
+    for (const CXmlNode& node : selected)
         found.emplace_back(node);
     vLoadFilterResult(found);
 }
@@ -280,8 +297,9 @@ void CVelSheet::vLoadFilterResult(const std::vector<CXmlElement>& rows)
     try {
         if (count > m_lMaxRow)
             vInsertRows(m_lMaxRow + 1, count - m_lMaxRow);
+        std::vector<CXmlChildValues> children;
         for (long i = 0; i < count; ++i)
-            vLoadFilterRow(rows[static_cast<std::size_t>(i)], i + 1);
+            vLoadFilterRow(rows[static_cast<std::size_t>(i)], i + 1, children);
         // An empty result keeps one row, without values.
         const long kept = std::max(count, 1L);
         if (m_lMaxRow > kept)
@@ -306,42 +324,33 @@ void CVelSheet::vLoadFilterResult(const std::vector<CXmlElement>& rows)
     }
 }
 
-void CVelSheet::vLoadFilterRow(const CXmlElement& source, long row)
+void CVelSheet::vLoadFilterRow(const CXmlElement& source, long row, std::vector<CXmlChildValues>& children)
 {
     COLORREF back = GetSysColor(COLOR_WINDOW);
     COLORREF text = 0;
     long userData = 0;
-    for (const CXmlNode& node : source.childNodes()) {
-        const CXmlElement element = node;
-        if (element.IsNull())
-            continue;
-        const CString name = element.tagName();
-        if (name == kVelSheetIndexField) {
-            vx::ParseLong(element.getAttribute("UserData").View(), userData);
-        } else if (name == kVelSheetColourField) {
-            long value = 0;
-            if (vx::ParseLong(element.text().View(), value))
-                text = static_cast<COLORREF>(value);
-            if (vx::ParseLong(element.getAttribute("BackColor").View(), value))
-                back = static_cast<COLORREF>(value);
-        } else if (name.Left(3) == "Col") {
-            long col = 0;
-            std::size_t used = 0;
-            if (vx::ParseLong(name.Mid(3).View(), col, &used) && used == static_cast<std::size_t>(name.GetLength() - 3)
-                && col >= 1 && col <= m_lMaxCol)
-                vLoadFilterCell(col, row, element.text(), element);
-        }
+    long value = 0;
+    // The exact values of cells ride on "Value".
+    source.ReadChildValues("Value", children);
+    for (const CXmlChildValues& child : children) {
+        const long col = ColumnOfElement(child.name);
+        if (col >= 1 && col <= m_lMaxCol)
+            vLoadFilterCell(col, row, child.text, child.attribute);
+        else if (child.name == kVelSheetColourField && vx::ParseLong(child.text.View(), value))
+            text = static_cast<COLORREF>(value);
     }
+    vx::ParseLong(source.childAttribute(kVelSheetIndexField, "UserData").View(), userData);
+    if (vx::ParseLong(source.childAttribute(kVelSheetColourField, "BackColor").View(), value))
+        back = static_cast<COLORREF>(value);
     vSetColor(-2, row, back, text);
     vSetRowUserData(row, userData);
 }
 
-void CVelSheet::vLoadFilterCell(long col, long row, const CString& text, const CXmlElement& element)
+void CVelSheet::vLoadFilterCell(long col, long row, const CString& text, const CString& exact)
 {
     const VSS_CELLDATA* cell = pGetCellData(col, row);
     if (cell == nullptr)
         return;
-    const CString exact = element.getAttribute("Value");
     if (cell->nType == VSS_TYPE_CHECK) {
         // "X" checked, nothing unchecked, else the value that goes along.
         long value = text == "X" ? 1 : 0;

@@ -14,9 +14,7 @@ namespace
 {
 CString Number(long value)
 {
-    CString text;
-    text.Format("%ld", value);
-    return text;
+    return VelSheetDecimal(value);
 }
 
 // The text of an amount has two decimals, that of a list cell is its item's

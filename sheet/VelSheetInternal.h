@@ -2,6 +2,7 @@
 
 // Helpers shared by the source files of CVelSheet; not part of its interface.
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -15,6 +16,23 @@ inline std::int32_t VelSheetInt32(long value)
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         AfxThrowInvalidArgException();
     return static_cast<std::int32_t>(value);
+}
+
+// Decimal text of an integer, without printf: the documents write millions.
+inline CString VelSheetDecimal(long value)
+{
+    char buffer[24];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return CString(buffer, static_cast<int>(end - buffer));
+}
+
+// Appends a number of at least `width` digits, zero-padded (dates, times).
+inline void VelSheetAppendPadded(CString& text, long value, int width)
+{
+    const CString digits = VelSheetDecimal(value);
+    for (int i = digits.GetLength(); i < width; ++i)
+        text += '0';
+    text += digits;
 }
 
 // The element names of the two fields of the filter document behind the

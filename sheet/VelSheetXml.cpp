@@ -16,9 +16,17 @@ namespace
 {
 CString ColumnName(long col)
 {
-    CString name;
-    name.Format("Col%ld", col);
-    return name;
+    return "Col" + VelSheetDecimal(col);
+}
+
+// "YYYY-MM-DDThh:mm:ss", the form of date-time values in the documents.
+void AppendXmlDateTime(CString& text, long year, long month, long day, long hour, long minute, long second)
+{
+    VelSheetAppendPadded(text, year, 4);
+    for (const auto& [separator, value] : {std::pair{'-', month}, {'-', day}, {'T', hour}, {':', minute}, {':', second}}) {
+        text += separator;
+        VelSheetAppendPadded(text, value, 2);
+    }
 }
 }
 
@@ -68,14 +76,14 @@ void CVelSheet::vCellXmlText(long col, long row, CString& text, CString& type)
         text = ReadString(*cell);
         break;
     case VSS_TYPE_LONG:
-        text.Format("%d", cell->uValue.lValue);
+        text = VelSheetDecimal(cell->uValue.lValue);
         break;
     case VSS_TYPE_KTONR:
         if (cell->uValue.lValue == -1) {
             text = "<div>";
             type = "string";
         } else {
-            text.Format("%d", cell->uValue.lValue);
+            text = VelSheetDecimal(cell->uValue.lValue);
         }
         break;
     case VSS_TYPE_DOUBLE:
@@ -87,13 +95,13 @@ void CVelSheet::vCellXmlText(long col, long row, CString& text, CString& type)
         break;
     case VSS_TYPE_DATE: {
         const CDate date(static_cast<long>(cell->uValue.ulDate));
-        text.Format("%04d-%02d-%02dT00:00:00", date.m_uiJahr, date.m_bMonat, date.m_bTag);
+        AppendXmlDateTime(text, date.m_uiJahr, date.m_bMonat, date.m_bTag, 0, 0, 0);
         break;
     }
     case VSS_TYPE_DATETIME: {
         const CTime time(cell->uValue.llTime);
-        text.Format("%04d-%02d-%02dT%02d:%02d:%02d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
-                    time.GetMinute(), time.GetSecond());
+        AppendXmlDateTime(text, time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(), time.GetMinute(),
+                           time.GetSecond());
         break;
     }
     case VSS_TYPE_TIME: {
@@ -101,7 +109,11 @@ void CVelSheet::vCellXmlText(long col, long row, CString& text, CString& type)
         time.ulZeit = cell->uValue.ulTime;
         const int hours = static_cast<signed char>(time.bStunde);
         const int minutes = static_cast<signed char>(time.bMinute);
-        text.Format("%s%02d:%02d", hours < 0 || minutes < 0 ? "-" : "", std::abs(hours), std::abs(minutes));
+        if (hours < 0 || minutes < 0)
+            text += '-';
+        VelSheetAppendPadded(text, std::abs(hours), 2);
+        text += ':';
+        VelSheetAppendPadded(text, std::abs(minutes), 2);
         break;
     }
     case VSS_TYPE_LIST:

@@ -19,6 +19,23 @@ auto WithUtf8(const char* text, TUse&& use)
     return use(text);
 }
 
+bool IsAscii(const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    return true;
+}
+
+// Keeps the target's buffer when the text is plain ASCII.
+void AssignText(CString& target, const char* utf8)
+{
+    if (IsAscii(utf8))
+        target = utf8;
+    else
+        target = XmlFromUtf8(utf8);
+}
+
 pugi::xml_node AppendTextChild(pugi::xml_node parent, const char* name, const char* text)
 {
     pugi::xml_node child = WithUtf8(name, [&](const char* utf8) { return parent.append_child(utf8); });
@@ -109,4 +126,47 @@ CString CXmlElement::childText(const char* name) const
     const pugi::xml_node child =
         WithUtf8(name, [&](const char* utf8) { return resolved.node.child(utf8); });
     return child ? XmlFromUtf8(child.child_value()) : CString();
+}
+
+CString CXmlElement::childAttribute(const char* name, const char* attribute) const
+{
+    const XmlResolvedNode resolved = XmlNodeAccess::Resolve(*this);
+    if (!resolved.node || name == nullptr || attribute == nullptr)
+        return CString();
+    const pugi::xml_node child = WithUtf8(name, [&](const char* utf8) { return resolved.node.child(utf8); });
+    const pugi::xml_attribute found =
+        WithUtf8(attribute, [&](const char* utf8) { return child.attribute(utf8); });
+    CString value;
+    AssignText(value, found.value());
+    return value;
+}
+
+void CXmlElement::ReadChildValues(const char* attribute, std::vector<CXmlChildValues>& children) const
+{
+    const XmlResolvedNode resolved = XmlNodeAccess::Resolve(*this);
+    std::size_t count = 0;
+    if (resolved.node) {
+        const std::string key = XmlToUtf8(attribute);
+        std::string text;
+        for (pugi::xml_node child = resolved.node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            if (children.size() <= count)
+                children.emplace_back();
+            CXmlChildValues& values = children[count++];
+            AssignText(values.name, child.name());
+            // One text child is the usual case; several are joined.
+            if (child.first_child() == child.last_child()) {
+                AssignText(values.text, child.child_value());
+            } else {
+                text.clear();
+                for (pugi::xml_node part = child.first_child(); part; part = part.next_sibling())
+                    if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
+                        text += part.value();
+                AssignText(values.text, text.c_str());
+            }
+            AssignText(values.attribute, key.empty() ? "" : child.attribute(key.c_str()).value());
+        }
+    }
+    children.resize(count);
 }

@@ -2,6 +2,16 @@
 
 #include "platform/xml/CXmlNode.h"
 
+#include <vector>
+
+// One child element as read in bulk (CXmlElement::ReadChildValues).
+struct CXmlChildValues
+{
+    CString name;
+    CString text;        // the text of its text children
+    CString attribute;   // the value of the attribute asked for; empty when missing
+};
+
 // A node known to be an element, with its attributes. Made from any node
 // handle; a node that is not an element gives a null element.
 class VXHOST_API CXmlElement : public CXmlNode
@@ -28,4 +38,11 @@ public:
     // The text of the first child element called `name`; the empty string
     // when there is none.
     CString childText(const char* name) const;
+    // The attribute `attribute` of the first child element called `name`;
+    // the empty string when either is missing.
+    CString childAttribute(const char* name, const char* attribute) const;
+    // Reading large documents: the child elements in order with their texts
+    // and the value of `attribute`. The strings of `children` are reused, so
+    // reading row after row into the same vector allocates little.
+    void ReadChildValues(const char* attribute, std::vector<CXmlChildValues>& children) const;
 };

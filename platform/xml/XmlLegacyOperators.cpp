@@ -1,5 +1,8 @@
 #include "platform/xml/internal/XmlLegacyOperators.h"
 
+#include "platform/core/Cp1252.h"
+#include "platform/core/NumberText.h"
+
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -288,6 +291,93 @@ std::string DateTimeKeyOf(const std::string& operand)
            + operand + ",'123456789','000000000'),'0000-00-00')))";
 }
 
+// ---- Text order ----
+// XPath 1.0 has no order of strings, so "X < 'text'" is spelled out
+// character by character: X is less when, at the first character where it
+// differs, its character comes earlier in the code page, or when it ends
+// first. Literals longer than this stay numeric comparisons.
+constexpr std::size_t kLongestOrderedLiteral = 128;
+
+// A literal holding exactly `text` (UTF-8), whatever quotes it contains.
+std::string QuotedLiteral(const std::string& text)
+{
+    if (text.find('\'') == std::string::npos)
+        return "'" + text + "'";
+    if (text.find('"') == std::string::npos)
+        return "\"" + text + "\"";
+    std::string joined = "concat(";
+    std::size_t start = 0;
+    for (std::size_t quote = text.find('\''); ; quote = text.find('\'', start)) {
+        joined += "'" + text.substr(start, quote == std::string::npos ? std::string::npos : quote - start) + "'";
+        if (quote == std::string::npos)
+            return joined + ")";
+        joined += ",\"'\",";
+        start = quote + 1;
+    }
+}
+
+// The characters (UTF-8) of text split one by one; false for text that is
+// no valid UTF-8.
+bool SplitCharacters(const std::string& text, std::vector<std::string>& characters)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return true;
+}
+
+// Every character of the code page that comes before `character`.
+std::string CharactersBefore(const std::string& character)
+{
+    const std::string inPage = vx::cp1252::FromUtf8(character, 0);
+    const unsigned limit = inPage.size() == 1 ? static_cast<unsigned char>(inPage[0]) : 256u;
+    std::string before;
+    for (unsigned byte = 1; byte < limit; ++byte)
+        before += vx::cp1252::ToUtf8(std::string(1, static_cast<char>(byte)));
+    return before;
+}
+
+// "operand comes before the text" as XPath.
+std::string TextBefore(const std::string& operand, const std::vector<std::string>& text)
+{
+    std::string condition = "false()";
+    for (std::size_t i = text.size(); i-- > 0;) {
+        const std::string character = "substring(" + operand + "," + std::to_string(i + 1) + ",1)";
+        condition = "(contains(" + QuotedLiteral(CharactersBefore(text[i])) + "," + character + ") or (" + character
+                    + "=" + QuotedLiteral(text[i]) + " and " + condition + "))";
+    }
+    return condition;
+}
+
+// The comparison of an operand with a text literal in text order; empty
+// when the literal is too long or no text.
+std::string TextOrder(const std::string& operand, std::string literal, const std::string& op, bool literalLeft)
+{
+    literal = literal.substr(1, literal.size() - 2);
+    std::vector<std::string> characters;
+    if (!SplitCharacters(literal, characters) || characters.size() > kLongestOrderedLiteral)
+        return {};
+    // With the literal on the left the operator turns round.
+    std::string turned = op;
+    if (literalLeft)
+        turned = op == "<" ? ">" : op == "<=" ? ">=" : op == ">" ? "<" : "<=";
+    const std::string before = TextBefore(operand, characters);
+    const std::string equal = "string(" + operand + ")=" + QuotedLiteral(literal);
+    const std::string exists = "boolean(" + operand + ")";
+    if (turned == "<")
+        return "(" + exists + " and " + before + ")";
+    if (turned == "<=")
+        return "(" + exists + " and (" + before + " or " + equal + "))";
+    if (turned == ">")
+        return "(" + exists + " and not(" + before + " or " + equal + "))";
+    return "(" + exists + " and not(" + before + "))";
+}
+
 bool IsSingleLiteral(const std::vector<Token>& tokens, long from, long to)
 {
     while (from < to && tokens[from].kind == Kind::Space)
@@ -298,8 +388,9 @@ bool IsSingleLiteral(const std::vector<Token>& tokens, long from, long to)
 }
 
 // Rewrites the first comparison of an operand with a date-time literal into a
-// comparison of their date-time numbers; false when there is none.
-bool RewriteFirstDateComparison(const std::vector<Token>& tokens, std::string& out)
+// comparison of their date-time numbers, or the first order comparison with
+// a text into text order; false when there is none.
+bool RewriteFirstTypedComparison(const std::vector<Token>& tokens, std::string& out)
 {
     const long count = static_cast<long>(tokens.size());
     for (long at = 0; at < count; ++at) {
@@ -318,8 +409,21 @@ bool RewriteFirstDateComparison(const std::vector<Token>& tokens, std::string& o
         std::string trimmed = literal;
         trimmed.erase(0, trimmed.find_first_not_of(" \t"));
         trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
-        if (!DateTimeKey(trimmed, key))
-            continue;
+        const std::string& op = tokens[at].text;
+        if (!DateTimeKey(trimmed, key)) {
+            // A text that reads as a number keeps comparing as a number.
+            double ignored = 0;
+            std::size_t used = 0;
+            const std::string inner = trimmed.substr(1, trimmed.size() - 2);
+            if (op == "=" || op == "!=" || (vx::ParseDouble(inner, ignored, &used) && used == inner.size()))
+                continue;
+            const std::string operand = leftLiteral ? Join(tokens, at + 1, end) : Join(tokens, first, at);
+            const std::string ordered = TextOrder(operand, trimmed, op, leftLiteral);
+            if (ordered.empty())
+                continue;
+            out = Join(tokens, 0, first) + ordered + Join(tokens, end, count);
+            return true;
+        }
         const std::string left = leftLiteral ? key : DateTimeKeyOf(Join(tokens, first, at));
         const std::string right = rightLiteral ? key : DateTimeKeyOf(Join(tokens, at + 1, end));
         out = Join(tokens, 0, first) + left + tokens[at].text + right + Join(tokens, end, count);
@@ -358,13 +462,14 @@ bool XmlRewriteLegacyOperators(const std::string& query, std::string& xpath)
 bool XmlRewriteTypedComparisons(const std::string& xpath, std::string& typed)
 {
     typed = xpath;
-    // Each round turns one date literal into digits, so the rounds end.
+    // Each round turns one literal of a typed comparison into digits or a
+    // spelled-out order, so the rounds end.
     for (;;) {
         std::vector<Token> tokens;
         if (!Tokenise(typed, tokens))
             return true;
         std::string rewritten;
-        if (!RewriteFirstDateComparison(tokens, rewritten))
+        if (!RewriteFirstTypedComparison(tokens, rewritten))
             return true;
         typed = std::move(rewritten);
     }

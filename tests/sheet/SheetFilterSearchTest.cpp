@@ -215,6 +215,8 @@ TEST_F(FilterSearch, ExtendedModeJoinsTheCellsAndTakesTypedTextLiterally)
         {{{4, "31.12.23"}}, "=", {"Meier", "O'Brien"}},
         {{{4, "31.12.23"}}, ">", {"M\xFCller & Co", "Schulze", "MEIER-L\xDC" "DENSCHEID"}},
         {{{0, "o'brien"}}, "=", {"O'Brien"}},
+        {{{0, "N"}}, "<", {"Meier", "M\xFCller & Co", "MEIER-L\xDC" "DENSCHEID"}},
+        {{{0, "Schulze"}}, ">=", {"Schulze"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.cells.front().second);

@@ -181,6 +181,15 @@ TEST_F(XmlSelection, PatternLanguageComparesDatesAsDates)
         {"/Data/Rows/Row[ '2024-01-01' < Col3 ]", {"2"}},
         {"/Data/Rows/Row[ Col1 < '2024-01-01' or Col2 <= '2024-01-01' ]", {}},
         {"/Data/Rows/Row[ Col3 = '2023-13-31' ]", {}},
+        // Order against a text is text order, character by character.
+        {"/Data/Rows/Row[ Col1 < 'N' ]", {"0", "1"}},
+        {"/Data/Rows/Row[ Col1 < 'm' ]", {"0", "1", "2"}},
+        {"/Data/Rows/Row[ Col1 >= 'Mz' ]", {"1", "2", "3"}},
+        {"/Data/Rows/Row[ Col1 <= 'Meier' ]", {"0"}},
+        {"/Data/Rows/Row[ (Col1 > 'Meier' and Col1!='') ]", {"1", "2", "3"}},
+        {"/Data/Rows/Row[ 'M' < Col1 ]", {"0", "1", "2", "3"}},
+        {"/Data/Rows/Row[ Col1 < \"O'Brien\" ]", {"0", "1"}},
+        {"/Data/Rows/Row[ Missing < 'z' or Col2 < '100' ]", {"1"}},
     };
     ASSERT_EQ(m_document.setProperty("SelectionLanguage", "XSLPattern"), S_OK);
     for (const Case& each : cases) {
