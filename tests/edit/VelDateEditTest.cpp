@@ -272,6 +272,30 @@ TEST_F(DateEditTest, TodayPlusAndMinus)
     EXPECT_EQ(Text(Date()), "03.07.2025");
 }
 
+TEST_F(DateEditTest, ContextMenuOffersTodayAndTheCalendar)
+{
+    Date()->SetValue(CDate(10, 3, 2024));
+    Enter(Date());
+    {
+        sim::DeferInput defer;
+        sim::Click(Date()->m_hWnd, POINT{5, 5}, sim::Button::Right);
+        sim::KeyPress('H');   // "Heute"
+    }
+    sim::RunUntilIdle();
+    EXPECT_EQ(Text(Date()), "04.07.2025");
+    EXPECT_EQ(Count(kDate, EN_CHANGE), 1);
+    {
+        sim::DeferInput defer;
+        sim::Click(Date()->m_hWnd, POINT{5, 5}, sim::Button::Right);
+        sim::KeyPress('D');   // "Kalender..."
+    }
+    sim::RunUntilIdle();
+    ASSERT_NE(Date()->GetDropDown(), nullptr);
+    EXPECT_EQ(Date()->GetDropDown()->GetSelection(), CDate(4, 7, 2025));
+    sim::KeyPress(VK_ESCAPE);
+    EXPECT_EQ(Date()->GetDropDown(), nullptr);
+}
+
 TEST_F(DateEditTest, PasteTakesOnlyADateThatFits)
 {
     struct Case
