@@ -471,6 +471,42 @@ TEST_F(DateEditTest, CalendarClosesWhenTheFocusGoesElsewhere)
     EXPECT_EQ(::GetFocus(), Item(kOther));
 }
 
+// A dialog that closes itself as soon as the date changes.
+class ClosingDialog : public CDialog
+{
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == EN_CHANGE) {
+            DestroyWindow();
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(DateEditTest, OwnerMayCloseEverythingWhenADayIsChosen)
+{
+    vx::ui::DialogTemplate layout;
+    ASSERT_TRUE(vx::ui::DialogTemplate::Parse("DIALOG 10 10 120 40\n"
+                                              "STYLE WS_POPUP | WS_VISIBLE | WS_CAPTION\n"
+                                              "CONTROL \"XXXXXXXXXX\" 301 VelDatum WS_BORDER | WS_TABSTOP 5 5 80 12\n",
+                                              layout, nullptr));
+    ClosingDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(layout, nullptr));
+    auto* date = DYNAMIC_DOWNCAST(CVelDateEdit, CWnd::FromHandlePermanent(::GetDlgItem(dialog, 301)));
+    ASSERT_NE(date, nullptr);
+    date->SetFocus();
+    sim::KeyPress(VK_F4);
+    ASSERT_NE(date->GetDropDown(), nullptr);
+    const HWND calendar = date->GetDropDown()->m_hWnd;
+    // The edit, made by its window class, goes with its window, and the
+    // calendar with it, while the calendar's own key message is still running.
+    sim::KeyPress(VK_RETURN);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_FALSE(::IsWindow(calendar));
+}
+
 TEST_F(DateEditTest, DataExchangeBothWays)
 {
     CDate date(4, 7, 2025);
