@@ -272,6 +272,30 @@ TEST_F(DateEditTest, TodayPlusAndMinus)
     EXPECT_EQ(Text(Date()), "03.07.2025");
 }
 
+TEST_F(DateEditTest, ContextMenuOffersTodayAndTheCalendar)
+{
+    Date()->SetValue(CDate(10, 3, 2024));
+    Enter(Date());
+    {
+        sim::DeferInput defer;
+        sim::Click(Date()->m_hWnd, POINT{5, 5}, sim::Button::Right);
+        sim::KeyPress('H');   // "Heute"
+    }
+    sim::RunUntilIdle();
+    EXPECT_EQ(Text(Date()), "04.07.2025");
+    EXPECT_EQ(Count(kDate, EN_CHANGE), 1);
+    {
+        sim::DeferInput defer;
+        sim::Click(Date()->m_hWnd, POINT{5, 5}, sim::Button::Right);
+        sim::KeyPress('D');   // "Kalender..."
+    }
+    sim::RunUntilIdle();
+    ASSERT_NE(Date()->GetDropDown(), nullptr);
+    EXPECT_EQ(Date()->GetDropDown()->GetSelection(), CDate(4, 7, 2025));
+    sim::KeyPress(VK_ESCAPE);
+    EXPECT_EQ(Date()->GetDropDown(), nullptr);
+}
+
 TEST_F(DateEditTest, PasteTakesOnlyADateThatFits)
 {
     struct Case
@@ -445,6 +469,42 @@ TEST_F(DateEditTest, CalendarClosesWhenTheFocusGoesElsewhere)
     // Leaving by way of the calendar is leaving the field.
     EXPECT_EQ(Count(kDate, EN_KILLFOCUS), 1);
     EXPECT_EQ(::GetFocus(), Item(kOther));
+}
+
+// A dialog that closes itself as soon as the date changes.
+class ClosingDialog : public CDialog
+{
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == EN_CHANGE) {
+            DestroyWindow();
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(DateEditTest, OwnerMayCloseEverythingWhenADayIsChosen)
+{
+    vx::ui::DialogTemplate layout;
+    ASSERT_TRUE(vx::ui::DialogTemplate::Parse("DIALOG 10 10 120 40\n"
+                                              "STYLE WS_POPUP | WS_VISIBLE | WS_CAPTION\n"
+                                              "CONTROL \"XXXXXXXXXX\" 301 VelDatum WS_BORDER | WS_TABSTOP 5 5 80 12\n",
+                                              layout, nullptr));
+    ClosingDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(layout, nullptr));
+    auto* date = DYNAMIC_DOWNCAST(CVelDateEdit, CWnd::FromHandlePermanent(::GetDlgItem(dialog, 301)));
+    ASSERT_NE(date, nullptr);
+    date->SetFocus();
+    sim::KeyPress(VK_F4);
+    ASSERT_NE(date->GetDropDown(), nullptr);
+    const HWND calendar = date->GetDropDown()->m_hWnd;
+    // The edit, made by its window class, goes with its window, and the
+    // calendar with it, while the calendar's own key message is still running.
+    sim::KeyPress(VK_RETURN);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_FALSE(::IsWindow(calendar));
 }
 
 TEST_F(DateEditTest, DataExchangeBothWays)

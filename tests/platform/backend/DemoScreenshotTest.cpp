@@ -59,7 +59,7 @@ protected:
 void ExpectDrawnScreens(const fs::path& dir)
 {
     for (const char* name : {"galerie.png", "galerie-liste.png", "galerie-menue.png", "galerie-tipp.png",
-                             "eingabefelder.png", "meldung.png"}) {
+                             "eingabefelder.png", "kalender.png", "meldung.png"}) {
         SCOPED_TRACE(name);
         vx::gfx::Surface picture;
         ASSERT_TRUE(picture.LoadPng((dir / name).string()));
