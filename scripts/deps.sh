@@ -13,6 +13,7 @@ PACKAGES=(
   antlr libantlr-dev default-jre-headless
   libsdl2-dev xvfb xauth
   python3 python3-stdnum
+  python3-openpyxl libreoffice-calc-nogui
 )
 
 missing=()

@@ -1,0 +1,141 @@
+#include "platform/automation/workbook/DispatchObject.h"
+
+#include <new>
+#include <string_view>
+
+#include "platform/automation/Bstr.h"
+#include "platform/automation/workbook/ServerError.h"
+#include "platform/core/CException.h"
+#include "platform/core/Cp1252.h"
+
+namespace vx::workbook
+{
+namespace
+{
+// The server's own texts are UTF-8; automation strings are UTF-16.
+BSTR Utf16FromUtf8(std::string_view utf8)
+{
+    std::u16string units;
+    units.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t code = 0xFFFD;
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (i + length > utf8.size() || (lead >= 0x80 && lead < 0xC0)) {
+            length = 1;
+        } else if (length == 1) {
+            code = lead;
+        } else {
+            code = lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k)
+                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units += static_cast<char16_t>(0xD800 + (code >> 10));
+            units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    return SysAllocStringLen(units.data(), static_cast<UINT>(units.size()));
+}
+}
+
+HRESULT DispatchObject::QueryInterface(REFIID iid, void** object)
+{
+    if (object == nullptr)
+        return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+        *object = static_cast<IDispatch*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG DispatchObject::AddRef()
+{
+    return ++m_references;
+}
+
+ULONG DispatchObject::Release()
+{
+    const ULONG left = --m_references;
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                               EXCEPINFO* exception, UINT*)
+{
+    VARIANT scratch;
+    VARIANT& out = result != nullptr ? *result : scratch;
+    VariantInit(&out);
+    AddRef();   // a member may drop the caller's last other reference
+    HRESULT status = S_OK;
+    try {
+        const DispatchArguments arguments(parameters, flags);
+        Call(member, flags, arguments, out);
+    } catch (const ServerError& error) {
+        VariantClear(&out);
+        status = error.status;
+        if (!error.description.empty()) {
+            status = DISP_E_EXCEPTION;
+            if (exception != nullptr) {
+                *exception = EXCEPINFO();
+                exception->bstrSource = Utf16FromUtf8("VxTool Arbeitsmappe");
+                exception->bstrDescription = Utf16FromUtf8(error.description);
+                exception->scode = error.status;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        VariantClear(&out);
+        status = E_OUTOFMEMORY;
+    } catch (CException* error) {
+        VariantClear(&out);
+        error->Delete();
+        status = E_FAIL;
+    }
+    if (result == nullptr)
+        VariantClear(&scratch);
+    Release();
+    return status;
+}
+
+void DispatchObject::ReturnObject(VARIANT& result, DispatchObject* object)
+{
+    result.vt = VT_DISPATCH;
+    result.pdispVal = object;
+}
+
+void DispatchObject::ReturnBool(VARIANT& result, bool value)
+{
+    result.vt = VT_BOOL;
+    result.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+void DispatchObject::ReturnLong(VARIANT& result, long value)
+{
+    result.vt = VT_I4;
+    result.lVal = static_cast<LONG>(value);
+}
+
+void DispatchObject::ReturnDouble(VARIANT& result, double value)
+{
+    result.vt = VT_R8;
+    result.dblVal = value;
+}
+
+void DispatchObject::ReturnText(VARIANT& result, const std::string& utf8)
+{
+    BSTR text = Utf16FromUtf8(utf8);
+    if (text == nullptr)
+        throw std::bad_alloc();
+    result.vt = VT_BSTR;
+    result.bstrVal = text;
+}
+}
