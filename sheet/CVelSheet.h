@@ -23,13 +23,13 @@
 //                            switching redrawing off and on
 //   VelSheetEdit.cpp         in-cell editing (so far only closing an editor
 //                            before the table changes shape)
+//   VelSheetExcel.cpp        workbook export through the spreadsheet server
 //
 // Still to come, each in a file of its own: layout and scrolling
 // (VelSheetLayout.cpp, VelSheetScroll.cpp), painting (VelSheetPaint.cpp),
 // cursor, selection, keys and mouse (VelSheetInput.cpp), sorting and grouping
 // (VelSheetSort.cpp), the filter bar (VelSheetFilterBar.cpp), XML
-// (VelSheetXml.cpp), workbook export (VelSheetExport.cpp) and the filter
-// language (VelSheetFilterLanguage.cpp).
+// (VelSheetXml.cpp) and the filter language (VelSheetFilterLanguage.cpp).
 //
 // How things flow through them:
 //
@@ -61,6 +61,7 @@
 #include "platform/ui/CWnd.h"
 #include "sheet/CVelSheetBlock.h"
 #include "sheet/VelSheetColMap.h"
+#include "sheet/VelSheetExcelState.h"
 #include "sheet/VssCellData.h"
 #include "sheet/VssColRowData.h"
 #include "sheet/VssLabelItem.h"
@@ -207,6 +208,23 @@ public:
     void vAdjustSumForValue(long col, long row, double newValue);
     void vAdjustSumForMissing(long col, long row);
 
+    // ---- Workbook export (VelSheetExcel.cpp) -------------------------------------
+    // Results: 0 success, 1 failure.
+    short ExportToExcel(const char* title);
+    short InitExcel(const char* title);
+    void SetExcelTitle(const char* title);
+    short SetExcelCols();
+    short SetExcelRows();
+    short SortExcelRows(long column);
+    short ExitExcel();
+    // Column letters of a 0-based column: "A".."Z", "AA".."ZZ", "AAA"...
+    static CString ExcelCol(long index);
+    void SetExcelAutoFit(int autoFit);
+    void SetExcelHeader(const char* text);
+    void SetExcelOptions(short options);
+    void SetExcelOrientation(short orientation);
+    void SetExcelSelectedOnly(int selectedOnly);
+
 protected:
     // ---- Storage (VelSheetStorage.cpp) ------------------------------------------
     // Cell index of (col, row); a table row in callback mode, which may load rows.
@@ -338,6 +356,14 @@ private:
     short bStringToDate(const CString& text, long col, long row);
     short bStringToTime(const CString& text, long col, long row);
 
+    // Workbook export (VelSheetExcel.cpp)
+    std::vector<long> ExcelExportColumns();
+    std::vector<long> ExcelExportRows();
+    long lExcelColPixels(long col);
+    double ExcelColWidthInChars(long col);
+    void vExcelCellValue(long col, long row, VARIANT& value);
+    void vExcelReleaseServer();
+
     // Rows and columns (VelSheetRowOps.cpp)
     VSS_CELLDATA MakeDefaultCell() const;
     static void vPrepareInsertedCell(VSS_CELLDATA& cell, bool keepCycle);
@@ -369,6 +395,9 @@ private:
 
     // ---- Sums footer ---------------------------------------------------------------
     void* m_pSumTable = nullptr;  // the footer's figures; none until a footer is added
+
+    // ---- Workbook export ----------------------------------------------------------
+    VelSheetExcelState m_excel;
 
     // ---- Texts of the check cells ------------------------------------------------
     CString m_strNein;

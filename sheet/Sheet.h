@@ -10,3 +10,4 @@
 #include "sheet/VssHandle.h"
 #include "sheet/VssLabelItem.h"
 #include "sheet/CVelSheet.h"
+#include "sheet/ExcelWrappers.h"
