@@ -43,9 +43,14 @@ bool WriteText(const char* name, const char* text)
 }
 }
 
+CString WorkbookSettings::ExportFolderSetting()
+{
+    return ReadText("Exportordner");
+}
+
 CString WorkbookSettings::ExportFolder()
 {
-    CString folder = ReadText("Exportordner");
+    CString folder = ExportFolderSetting();
     if (!folder.IsEmpty())
         return folder;
     char documents[MAX_PATH] = {};

@@ -16,7 +16,10 @@ namespace vx::workbook
 class VXHOST_API WorkbookSettings
 {
 public:
+    // The folder workbooks go to (the setting, else the documents folder).
     static CString ExportFolder();
+    // The setting as stored; empty when there is none.
+    static CString ExportFolderSetting();
     static bool SetExportFolder(const char* windowsPath);
     static bool OpenAfterSaving();
     static bool SetOpenAfterSaving(bool open);
