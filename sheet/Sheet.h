@@ -11,3 +11,4 @@
 #include "sheet/VssLabelItem.h"
 #include "sheet/CVelSheet.h"
 #include "sheet/ExcelWrappers.h"
+#include "sheet/ListCtrlToExcel.h"
