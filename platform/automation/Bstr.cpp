@@ -100,6 +100,37 @@ BSTR AllocBstrFromCp1252(std::string_view text)
     return copy;
 }
 
+BSTR AllocBstrFromUtf8(std::string_view utf8)
+{
+    std::u16string units;
+    units.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = 0xFFFD;
+        if (lead >= 0x80 && lead < 0xC0) {
+            length = 1;
+        } else if (i + length > utf8.size()) {
+            length = utf8.size() - i;
+        } else if (length == 1) {
+            code = lead;
+        } else {
+            code = lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k)
+                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units += static_cast<char16_t>(0xD800 + (code >> 10));
+            units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    return SysAllocStringLen(units.data(), static_cast<UINT>(units.size()));
+}
+
 CString Cp1252FromBstr(BSTR text)
 {
     const UINT length = SysStringLen(text);

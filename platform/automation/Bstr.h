@@ -23,6 +23,9 @@ namespace vx
 VXHOST_API BSTR AllocBstrFromCp1252(std::string_view text);
 // The BSTR as code page 1252 (characters without a byte become '?').
 VXHOST_API CString Cp1252FromBstr(BSTR text);
+// A new BSTR from UTF-8 text (invalid sequences become U+FFFD); null only
+// when memory ran out.
+VXHOST_API BSTR AllocBstrFromUtf8(std::string_view utf8);
 // The BSTR as UTF-8 (unpaired surrogates become U+FFFD), appended to `out`.
 VXHOST_API void AppendUtf8FromBstr(BSTR text, std::string& out);
 }

@@ -1,48 +1,13 @@
 #include "platform/automation/workbook/DispatchObject.h"
 
 #include <new>
-#include <string_view>
 
 #include "platform/automation/Bstr.h"
 #include "platform/automation/workbook/ServerError.h"
 #include "platform/core/CException.h"
-#include "platform/core/Cp1252.h"
 
 namespace vx::workbook
 {
-namespace
-{
-// The server's own texts are UTF-8; automation strings are UTF-16.
-BSTR Utf16FromUtf8(std::string_view utf8)
-{
-    std::u16string units;
-    units.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t code = 0xFFFD;
-        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (i + length > utf8.size() || (lead >= 0x80 && lead < 0xC0)) {
-            length = 1;
-        } else if (length == 1) {
-            code = lead;
-        } else {
-            code = lead & (0x7F >> length);
-            for (std::size_t k = 1; k < length; ++k)
-                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            units += static_cast<char16_t>(0xD800 + (code >> 10));
-            units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            units += static_cast<char16_t>(code);
-        }
-    }
-    return SysAllocStringLen(units.data(), static_cast<UINT>(units.size()));
-}
-}
-
 HRESULT DispatchObject::QueryInterface(REFIID iid, void** object)
 {
     if (object == nullptr)
@@ -87,8 +52,8 @@ HRESULT DispatchObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARA
             status = DISP_E_EXCEPTION;
             if (exception != nullptr) {
                 *exception = EXCEPINFO();
-                exception->bstrSource = Utf16FromUtf8("VxTool Arbeitsmappe");
-                exception->bstrDescription = Utf16FromUtf8(error.description);
+                exception->bstrSource = AllocBstrFromUtf8("VxTool Arbeitsmappe");
+                exception->bstrDescription = AllocBstrFromUtf8(error.description);
                 exception->scode = error.status;
             }
         }
@@ -132,7 +97,7 @@ void DispatchObject::ReturnDouble(VARIANT& result, double value)
 
 void DispatchObject::ReturnText(VARIANT& result, const std::string& utf8)
 {
-    BSTR text = Utf16FromUtf8(utf8);
+    BSTR text = AllocBstrFromUtf8(utf8);
     if (text == nullptr)
         throw std::bad_alloc();
     result.vt = VT_BSTR;

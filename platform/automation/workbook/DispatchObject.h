@@ -21,9 +21,6 @@ public:
     HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                    EXCEPINFO* exception, UINT* argumentError) final;
 
-    // Hands out a new reference to an object the caller made with new.
-    static IDispatch* Share(DispatchObject* object) { return object; }
-
 protected:
     DispatchObject() = default;
     virtual ~DispatchObject() = default;

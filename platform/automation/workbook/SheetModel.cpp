@@ -341,26 +341,8 @@ void SheetModel::ValueOf(const Cell& cell, VARIANT& result) const
         result.boolVal = cell.number != 0.0 ? VARIANT_TRUE : VARIANT_FALSE;
         break;
     case Cell::Text: {
-        const std::string_view text = TextOf(cell);
-        std::u16string units;
-        // UTF-8 to UTF-16 through the code point.
-        for (std::size_t i = 0; i < text.size();) {
-            const auto lead = static_cast<unsigned char>(text[i]);
-            const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            char32_t code = n == 1 ? lead : lead & (0x7F >> n);
-            for (std::size_t k = 1; k < n && i + k < text.size(); ++k)
-                code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            i += n;
-            if (code >= 0x10000) {
-                code -= 0x10000;
-                units += static_cast<char16_t>(0xD800 + (code >> 10));
-                units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-            } else {
-                units += static_cast<char16_t>(code);
-            }
-        }
         result.vt = VT_BSTR;
-        result.bstrVal = SysAllocStringLen(units.data(), static_cast<UINT>(units.size()));
+        result.bstrVal = AllocBstrFromUtf8(TextOf(cell));
         if (result.bstrVal == nullptr)
             throw std::bad_alloc();
         break;
