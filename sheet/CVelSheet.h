@@ -358,7 +358,7 @@ private:
 
     // Workbook export (VelSheetExcel.cpp)
     std::vector<long> ExcelExportColumns();
-    std::vector<long> ExcelExportRows();
+    std::vector<long> ExcelExportRows(long limit);
     long lExcelColPixels(long col);
     double ExcelColWidthInChars(long col);
     void vExcelCellValue(long col, long row, VARIANT& value);

@@ -198,7 +198,7 @@ short ListViewToExcel(HWND list, const char* title)
         if (!e->m_strDescription.IsEmpty())
             AfxMessageBox(e->m_strDescription, MB_ICONSTOP);
         e->Delete();
-    } catch (COleException* e) {
+    } catch (CException* e) {
         e->Delete();
     }
     return 1;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/automation/Automation.h"
+#include "platform/core/CInvalidArgException.h"
 #include "platform/core/COleDispatchException.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiConstants.h"
@@ -51,7 +52,8 @@ short RunExcelStep(Step&& step)
         if (!error->m_strDescription.IsEmpty())
             AfxMessageBox(error->m_strDescription, MB_ICONSTOP);
         error->Delete();
-    } catch (COleException* error) {
+    } catch (CException* error) {
+        // The server's status codes, or no memory for the values.
         error->Delete();
     }
     return 1;
@@ -180,9 +182,8 @@ short CVelSheet::InitExcel(const char* title)
         }
         // 4. Headers and column formats.
         result = SetExcelCols();
-    } catch (COleException* e) {
-        e->Delete();
-    } catch (COleDispatchException* e) {
+    } catch (CException* e) {
+        // An automation error while starting: the result stays 1.
         e->Delete();
     }
     if (result != 0)
@@ -277,8 +278,8 @@ short CVelSheet::SetExcelRows()
     const std::vector<long> columns = ExcelExportColumns();
     if (columns.empty())
         return 0;
-    std::vector<long> rows = ExcelExportRows();
     const long room = kWorksheetRows - m_excel.headerRow;
+    std::vector<long> rows = ExcelExportRows(room + 1);
     if (static_cast<long>(rows.size()) > room) {
         CString text;
         text.Format("Die Tabelle hat mehr Zeilen, als ein Arbeitsblatt fasst. Exportiert werden die ersten %ld Zeilen.",
@@ -406,12 +407,12 @@ std::vector<long> CVelSheet::ExcelExportColumns()
     return columns;
 }
 
-std::vector<long> CVelSheet::ExcelExportRows()
+std::vector<long> CVelSheet::ExcelExportRows(long limit)
 {
     std::vector<long> rows;
     // In callback mode the rows come from the owner as they are read; the
     // total becomes known on the way.
-    for (long row = m_lFrozenRows + 1; row <= lGetTotalRows(); ++row) {
+    for (long row = m_lFrozenRows + 1; row <= lGetTotalRows() && static_cast<long>(rows.size()) < limit; ++row) {
         if (m_bCallbackMode)
             lCalcIndex(0, row);
         const long loaded = lTableToLoadedRow(row);
@@ -533,7 +534,11 @@ void CVelSheet::vExcelCellValue(long col, long row, VARIANT& value)
     case VSS_TYPE_LIST:
         if (has) {
             CString text;
-            vDataToString(index, text);
+            try {
+                vDataToString(index, text);
+            } catch (CInvalidArgException* error) {
+                error->Delete();   // a list without items: nothing to show
+            }
             if (!text.IsEmpty())
                 StoreText(value, text);
         }
