@@ -423,6 +423,19 @@ int main(int argc, char** argv)
         ok = false;
     }
 
+    // The journal page; headless, its workbook goes next to the pictures.
+    std::unique_ptr<CDialog> tablePage = DemoTablePage();
+    if (tablePage != nullptr) {
+        tablePage->ShowWindow(SW_SHOW);
+        ok = screens.Add(tablePage->m_hWnd, "tabelle.png") && ok;
+        if (capture && !DemoExportJournal(dir)) {
+            std::fprintf(stderr, "vxdemo: das Buchungsjournal konnte nicht als Arbeitsmappe gespeichert werden\n");
+            ok = false;
+        }
+    } else {
+        ok = false;
+    }
+
     // The message box as a picture of its own (on screen it comes on demand).
     if (capture) {
         vx::MessageBoxRecord box;
@@ -443,6 +456,8 @@ int main(int argc, char** argv)
     if (screen != nullptr && !screenshotAsked && ok)
         screen->Run();
 
+    if (tablePage != nullptr && tablePage->m_hWnd != nullptr)
+        tablePage->DestroyWindow();
     if (editPage.m_hWnd != nullptr)
         editPage.DestroyWindow();
     if (gallery.m_hWnd != nullptr)

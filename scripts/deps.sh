@@ -14,6 +14,7 @@ PACKAGES=(
   libsdl2-dev xvfb xauth
   python3 python3-stdnum
   locales
+  python3-openpyxl libreoffice-calc-nogui
 )
 
 missing=()

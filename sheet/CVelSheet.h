@@ -32,12 +32,12 @@
 //                            and the condition and query texts it builds
 //   CVelSheetFilterState     (own class) the filter bar's texts and operators
 //   CVelSheetXmlWriter       (own class) the schema both documents share
+//   VelSheetExcel.cpp        workbook export through the spreadsheet server
 //
 // Still to come, each in a file of its own: layout and scrolling
 // (VelSheetLayout.cpp, VelSheetScroll.cpp), painting (VelSheetPaint.cpp),
 // cursor, selection, keys and mouse (VelSheetInput.cpp), sorting and grouping
-// (VelSheetSort.cpp), the filter bar (VelSheetFilterBar.cpp) and workbook
-// export (VelSheetExport.cpp).
+// (VelSheetSort.cpp) and the filter bar (VelSheetFilterBar.cpp).
 //
 // How things flow through them:
 //
@@ -77,6 +77,7 @@
 #include "sheet/CVelSheetFilterLanguage.h"
 #include "sheet/CVelSheetFilterState.h"
 #include "sheet/VelSheetColMap.h"
+#include "sheet/VelSheetExcelState.h"
 #include "sheet/VssCellData.h"
 #include "sheet/VssColRowData.h"
 #include "sheet/VssLabelItem.h"
@@ -279,6 +280,22 @@ public:
     FilterMode GetFilterMode() const { return m_filter.mode; }
     // The bar's texts, operators and controls; the filter bar fills it.
     CVelSheetFilterState& GetFilterState() { return m_filter; }
+    // ---- Workbook export (VelSheetExcel.cpp) -------------------------------------
+    // Results: 0 success, 1 failure.
+    short ExportToExcel(const char* title);
+    short InitExcel(const char* title);
+    void SetExcelTitle(const char* title);
+    short SetExcelCols();
+    short SetExcelRows();
+    short SortExcelRows(long column);
+    short ExitExcel();
+    // Column letters of a 0-based column: "A".."Z", "AA".."ZZ", "AAA"...
+    static CString ExcelCol(long index);
+    void SetExcelAutoFit(int autoFit);
+    void SetExcelHeader(const char* text);
+    void SetExcelOptions(short options);
+    void SetExcelOrientation(short orientation);
+    void SetExcelSelectedOnly(int selectedOnly);
 
 protected:
     // Runs a selection over the filter document ("=text": the text search)
@@ -415,6 +432,14 @@ private:
     short bStringToDate(const CString& text, long col, long row);
     short bStringToTime(const CString& text, long col, long row);
 
+    // Workbook export (VelSheetExcel.cpp)
+    std::vector<long> ExcelExportColumns();
+    std::vector<long> ExcelExportRows(long limit);
+    long lExcelColPixels(long col);
+    double ExcelColWidthInChars(long col);
+    void vExcelCellValue(long col, long row, VARIANT& value);
+    void vExcelReleaseServer();
+
     // Rows and columns (VelSheetRowOps.cpp)
     VSS_CELLDATA MakeDefaultCell() const;
     static void vPrepareInsertedCell(VSS_CELLDATA& cell, bool keepCycle);
@@ -446,6 +471,9 @@ private:
 
     // ---- Sums footer ---------------------------------------------------------------
     void* m_pSumTable = nullptr;  // the footer's figures; none until a footer is added
+
+    // ---- Workbook export ----------------------------------------------------------
+    VelSheetExcelState m_excel;
 
     // ---- Texts of the check cells ------------------------------------------------
     CString m_strNein;

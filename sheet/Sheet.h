@@ -14,3 +14,5 @@
 #include "sheet/CVelSheetFilterState.h"
 #include "sheet/CVelSheetXmlWriter.h"
 #include "sheet/ListCtrlToXML.h"
+#include "sheet/ExcelWrappers.h"
+#include "sheet/ListCtrlToExcel.h"

@@ -26,6 +26,7 @@ struct Home
         setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
+        setenv("XDG_DOCUMENTS_DIR", (path + "/documents").c_str(), 1);
         if (!std::getenv("VX_BACKEND"))
             setenv("VX_BACKEND", "headless", 1);
     }
