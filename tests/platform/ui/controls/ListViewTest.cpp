@@ -37,6 +37,8 @@ protected:
             } else if (header->code == NM_CLICK || header->code == NM_DBLCLK || header->code == NM_RCLICK) {
                 const auto* activate = reinterpret_cast<NMITEMACTIVATE*>(header);
                 m_seen.push_back({header->code, activate->iItem, activate->iSubItem, 0, 0});
+            } else if (header->code == NM_RETURN) {
+                m_seen.push_back({header->code, -1, 0, 0, 0});   // a bare header
             } else if (header->code != NM_SETFOCUS && header->code != NM_KILLFOCUS) {
                 const auto* list = reinterpret_cast<NMLISTVIEW*>(header);
                 m_seen.push_back({header->code, list->iItem, list->iSubItem, list->uNewState, list->uOldState});
