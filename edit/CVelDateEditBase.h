@@ -126,6 +126,9 @@ protected:
     // already reads as this date. The caret goes to the end.
     void ShowValue(CDate date, long day = vx::edit::kFromDate, long month = vx::edit::kFromDate, bool force = false);
     vx::edit::DateTextRules Rules() const;
+    // The date separator of the user's settings when it is one a date can be
+    // read back with, else a full stop.
+    static char DisplaySeparator();
     // The text without trailing blanks.
     CString TrimmedText() const;
 
