@@ -98,7 +98,7 @@ public:
     int IsCharValid(UINT position, char& ch, const CString& mask) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Members in the order of the description; public where the grid reads them.
+    // The date settings; public where the grid reads them.
     CDate m_dateMin{1, 2, 1801};
     CDate m_dateMax{1, 1, 2999};
     CDate m_dateError;                  // the reference date: today at construction
