@@ -79,6 +79,11 @@ vx::edit::DateTextRules CVelDateEditBase::Rules() const
     return rules;
 }
 
+char CVelDateEditBase::DisplaySeparator()
+{
+    return vx::edit::IsDateSeparator(m_cDateSep) ? m_cDateSep : '.';
+}
+
 CString CVelDateEditBase::TrimmedText() const
 {
     CString text;
@@ -116,7 +121,7 @@ void CVelDateEditBase::ShowValue(CDate date, long day, long month, bool force)
 {
     if (m_strMask.IsEmpty())
         SetMask(m_bShowYear ? kMaskWithYear : kMaskWithoutYear);
-    const std::string text = vx::edit::FormatDateText(date, m_cDateSep, m_bShowYear != 0, day, month);
+    const std::string text = vx::edit::FormatDateText(date, DisplaySeparator(), m_bShowYear != 0, day, month);
     if (!force && m_hWnd != nullptr && ::GetFocus() == m_hWnd) {
         // While the user works in the field, a value it already shows stays as typed.
         const vx::edit::DateTextReading now = ReadValue();

@@ -98,7 +98,7 @@ public:
     int IsCharValid(UINT position, char& ch, const CString& mask) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Members in the order of the description; public where the grid reads them.
+    // The date settings; public where the grid reads them.
     CDate m_dateMin{1, 2, 1801};
     CDate m_dateMax{1, 1, 2999};
     CDate m_dateError;                  // the reference date: today at construction
@@ -126,6 +126,9 @@ protected:
     // already reads as this date. The caret goes to the end.
     void ShowValue(CDate date, long day = vx::edit::kFromDate, long month = vx::edit::kFromDate, bool force = false);
     vx::edit::DateTextRules Rules() const;
+    // The date separator of the user's settings when it is one a date can be
+    // read back with, else a full stop.
+    static char DisplaySeparator();
     // The text without trailing blanks.
     CString TrimmedText() const;
 

@@ -174,7 +174,7 @@ void CVelDateEditBase::AddSeparatorsBehind()
         add = text.GetLength() - text.FindOneOf(".,/-") >= 3;
     if (!add)
         return;
-    const char separator = count == 0 ? m_cDateSep : used;
+    const char separator = count == 0 ? DisplaySeparator() : used;
     if (!PushChar(m_nCaret, separator, 0))
         return;
     const int caret = m_nCaret + 1;

@@ -127,6 +127,23 @@ TEST_F(DateEditTest, TypingDigitsAddsTheSeparators)
     EXPECT_GE(Count(kDate, EN_CHANGE), 8);
 }
 
+TEST_F(DateEditTest, DateSeparatorOfTheSettings)
+{
+    // A separator a date can be read with is used; any other would make every
+    // shown date unreadable, so a full stop stands in for it.
+    CVelEdit::m_cDateSep = '/';
+    Date()->SetValue(CDate(4, 7, 2025));
+    EXPECT_EQ(Text(Date()), "04/07/2025");
+    Enter(Date());
+    sim::TypeText("0102");
+    EXPECT_EQ(Text(Date()), "01/02/");
+    CVelEdit::m_cDateSep = '?';
+    Date()->SetValue(CDate(4, 7, 2025));
+    EXPECT_EQ(Text(Date()), "04.07.2025");
+    EXPECT_TRUE(Date()->IsValid());
+    CVelEdit::m_cDateSep = '.';
+}
+
 TEST_F(DateEditTest, SeparatorAndDigitRules)
 {
     struct Case
