@@ -325,18 +325,57 @@ TEST_F(BmpTextButton, AnimationStepsTheColumnsByTimer)
     EXPECT_EQ(button->GetCurrBitmapColumn(), 0);
 }
 
+// The tip the user sees when the pointer rests on the button: shown, changed
+// while it shows, and gone once the text is cleared or the tip switched off.
 TEST_F(BmpTextButton, TipText)
 {
     CBmpTextButton* button = Create("|(+S-F-T-E)IDB_FILTER_BITMAP_GO");
     ASSERT_NE(button, nullptr);
+    auto hover = [&](POINT point) {
+        vx::ui::sim::MouseMove(button->GetSafeHwnd(), point);
+        vx::ui::sim::AdvanceClock(1000);
+    };
+    auto shownTip = [&]() -> HWND {
+        HWND tip = ::FindWindowExA(nullptr, nullptr, "tooltips_class32", nullptr);
+        return tip != nullptr && ::IsWindowVisible(tip) ? tip : nullptr;
+    };
+    auto width = [](HWND window) {
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        return rect.right - rect.left;
+    };
+
     button->SetTipText("Suchen");
     EXPECT_EQ(button->GetTipText().Std(), "Suchen");
-    button->SetTipText("Zur\xFC" "cksetzen");
-    EXPECT_EQ(button->GetTipText().Std(), "Zur\xFC" "cksetzen");
-    button->EnableToolTip(FALSE);
-    button->HideTip();
+    hover(POINT{5, 5});
+    HWND tip = shownTip();
+    ASSERT_NE(tip, nullptr) << "no tip under the pointer";
+    const int shortWidth = width(tip);
+
+    // Changed while it shows: the tip shows the new text at once.
+    button->SetTipText("Zur\xFC" "cksetzen und neu suchen");
+    EXPECT_EQ(button->GetTipText().Std(), "Zur\xFC" "cksetzen und neu suchen");
+    ASSERT_EQ(shownTip(), tip);
+    EXPECT_GT(width(tip), shortWidth + 20);
+
+    // Cleared: the tip goes and does not come back.
     button->SetTipText(static_cast<const char*>(nullptr));
     EXPECT_TRUE(button->GetTipText().IsEmpty());
+    EXPECT_EQ(shownTip(), nullptr);
+    hover(POINT{20, 8});
+    hover(POINT{6, 6});
+    EXPECT_EQ(shownTip(), nullptr);
+
+    // Switched off: a text is kept but not shown.
+    button->SetTipText("Suchen");
+    button->EnableToolTip(FALSE);
+    hover(POINT{10, 10});
+    EXPECT_EQ(shownTip(), nullptr);
+    button->EnableToolTip(TRUE);
+    hover(POINT{12, 12});
+    EXPECT_NE(shownTip(), nullptr);
+    button->HideTip();
+    EXPECT_EQ(shownTip(), nullptr);
 }
 
 class BmpTextButtonDrawing : public BmpTextButton
