@@ -494,8 +494,15 @@ bool CBmpTextButton::SendToolInfo(UINT message, const RECT& rect)
 
 void CBmpTextButton::UpdateTipTool()
 {
-    if (!GetSafeHwnd() || m_tipText.IsEmpty())
+    if (!GetSafeHwnd())
         return;
+    // No text, no tip: one that shows goes at once, and none comes later.
+    if (m_tipText.IsEmpty()) {
+        if (::IsWindow(m_toolTip))
+            ::DestroyWindow(m_toolTip);
+        m_toolTip = nullptr;
+        return;
+    }
     CRect client;
     GetClientRect(&client);
     if (!::IsWindow(m_toolTip)) {

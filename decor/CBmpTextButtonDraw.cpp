@@ -93,8 +93,10 @@ public:
         }
         if (m_pressed)
             OffsetRect(&content, 1, 1);
-        DrawContent(content);
         DrawMarks(content);
+        DrawContent(WithoutMarks(content));
+        if (ShowsHoverFrame())
+            Frame(m_dc, m_rect, m_button.GetColor(3));
         if (m_focus) {
             RECT focus = m_rect;
             InflateRect(&focus, -3, -3);
@@ -105,6 +107,31 @@ public:
 
 private:
     bool Themed() const { return m_button.m_flags.useTheme && IsAppThemed(); }
+
+    // An image-only button (one image, no state images of its own) shows
+    // the pointer over it with a frame in the hot colour, unless a themed
+    // frame already does.
+    bool ShowsHoverFrame() const
+    {
+        const bool ownFrameShowsIt = !m_button.m_flags.frameless && !m_button.m_flags.lineFrame && Themed();
+        return m_hot && !m_pressed && (m_style & BS_TOP) != 0 && m_button.m_bitmap && !ownFrameShowsIt;
+    }
+
+    // The content without the room the marks take at its edges.
+    RECT WithoutMarks(RECT content) const
+    {
+        const BmpTextFlags& flags = m_button.m_flags;
+        if (!flags.mark)
+            return content;
+        if (flags.lessCount < 0 || flags.greaterCount < 0) {
+            content.right -= 2 * kMarkSize + 4;
+            return content;
+        }
+        auto room = [](int count) { return count > 0 ? std::min(count, 8) * (kMarkSize + 1) + 3 : 0; };
+        content.left += room(flags.lessCount);
+        content.right -= room(flags.greaterCount);
+        return content;
+    }
 
     // The push button of the visual style; false when the style has none.
     bool DrawThemedFrame()
@@ -143,8 +170,12 @@ private:
     void DrawContent(const RECT& content)
     {
         SIZE image = ImageSize();
-        SIZE text = TextSize(content);
         const bool imageOnTop = (m_style & BS_TOP) != 0;
+        // The caption gets what the image and the gap leave: a long one is
+        // shortened, never the image pushed aside.
+        const int width = content.right - content.left;
+        const int room = imageOnTop || image.cx <= 0 ? width : width - image.cx - kGap;
+        SIZE text = TextSize(std::max(room, 0), content.bottom - content.top);
         const bool both = image.cx > 0 && text.cx > 0;
 
         SIZE block{};
@@ -156,7 +187,6 @@ private:
             block.cy = std::max(image.cy, text.cy);
         }
 
-        const int width = content.right - content.left;
         const int height = content.bottom - content.top;
         int x = content.left + (width - block.cx) / 2;
         switch (m_style & BS_CENTER) {
@@ -164,6 +194,8 @@ private:
         case BS_RIGHT: x = content.right - kGap / 2 - block.cx; break;
         default: break;
         }
+        // A block as wide as the content starts at its left edge.
+        x = std::max(static_cast<int>(content.left), std::min(x, static_cast<int>(content.right) - block.cx));
         const int y = content.top + (height - block.cy) / 2;
 
         if (imageOnTop) {
@@ -205,10 +237,48 @@ private:
         if (!memory)
             return;
         HGDIOBJ previous = SelectObject(memory, m_button.m_bitmap->bitmap.GetSafeHandle());
-        TransparentBlt(m_dc, x, y, size.cx, size.cy, memory, m_button.m_currentColumn * size.cx,
-                       StateRow() * size.cy, size.cx, size.cy, m_button.m_transparentColour);
+        const int sourceX = m_button.m_currentColumn * size.cx;
+        const int sourceY = StateRow() * size.cy;
+        // A bitmap with one image has no disabled image of its own: it is
+        // drawn greyed.
+        if (m_disabled && (m_style & BS_TOP))
+            DrawGreyed(memory, sourceX, sourceY, x, y, size);
+        else
+            TransparentBlt(m_dc, x, y, size.cx, size.cy, memory, sourceX, sourceY, size.cx, size.cy,
+                           m_button.m_transparentColour);
         SelectObject(memory, previous);
         DeleteDC(memory);
+    }
+
+    // The image in light greys of its brightness; the key colour stays clear.
+    void DrawGreyed(HDC source, int sourceX, int sourceY, int x, int y, const SIZE& size)
+    {
+        HDC grey = CreateCompatibleDC(m_dc);
+        HBITMAP copy = CreateCompatibleBitmap(m_dc, size.cx, size.cy);
+        if (!grey || !copy) {
+            if (copy)
+                DeleteObject(copy);
+            if (grey)
+                DeleteDC(grey);
+            return;
+        }
+        HGDIOBJ previous = SelectObject(grey, copy);
+        BitBlt(grey, 0, 0, size.cx, size.cy, source, sourceX, sourceY, SRCCOPY);
+        const COLORREF key = m_button.m_transparentColour;
+        for (int row = 0; row < size.cy; ++row) {
+            for (int column = 0; column < size.cx; ++column) {
+                const COLORREF pixel = GetPixel(grey, column, row);
+                if (pixel == key)
+                    continue;
+                const int brightness = (GetRValue(pixel) * 30 + GetGValue(pixel) * 59 + GetBValue(pixel) * 11) / 100;
+                const auto level = static_cast<BYTE>(128 + brightness / 2);
+                SetPixelV(grey, column, row, RGB(level, level, level));
+            }
+        }
+        TransparentBlt(m_dc, x, y, size.cx, size.cy, grey, 0, 0, size.cx, size.cy, key);
+        SelectObject(grey, previous);
+        DeleteObject(copy);
+        DeleteDC(grey);
     }
 
     HFONT CaptionFont()
@@ -226,16 +296,15 @@ private:
         return m_underlined ? m_underlined : font;
     }
 
-    SIZE TextSize(const RECT& content)
+    SIZE TextSize(int maxWidth, int height)
     {
-        if (m_button.m_caption.IsEmpty())
+        if (m_button.m_caption.IsEmpty() || maxWidth <= 0)
             return SIZE{};
         SelectObject(m_dc, CaptionFont());
-        RECT measure{0, 0, content.right - content.left, content.bottom - content.top};
+        RECT measure{0, 0, maxWidth, height};
         DrawTextA(m_dc, m_button.m_caption.GetString(), m_button.m_caption.GetLength(), &measure,
                   DT_SINGLELINE | DT_CALCRECT);
-        return SIZE{std::min<LONG>(measure.right - measure.left, content.right - content.left),
-                    measure.bottom - measure.top};
+        return SIZE{std::min<LONG>(measure.right - measure.left, maxWidth), measure.bottom - measure.top};
     }
 
     void DrawCaption(RECT rect, UINT alignment)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/gfx/Gdi.h"
 #include "platform/sys/WinError.h"
 #include "platform/ui/internal/InputState.h"
 #include "platform/ui/MessageApi.h"
@@ -84,6 +85,7 @@ void FreeWindow(HWND hWnd)
     vx::ui::TimerTable::Instance().KillWindow(hWnd);
     vx::ui::CaretWindowGone(hWnd);
     vx::ui::InputState::Instance().ForgetWindow(hWnd);
+    SetWindowRgn(hWnd, nullptr, FALSE);   // the window's region goes with it
     SendMessageA(hWnd, WM_NCDESTROY, 0, 0);
     vx::ui::MessageQueue::Instance().RemoveWindow(hWnd);
     system.Unlink(*record);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "decor/CBmpTextButton.h"
 #include "frame/ModuleFrame.h"
 #include "platform/ui/InputSimulation.h"
@@ -320,18 +325,57 @@ TEST_F(BmpTextButton, AnimationStepsTheColumnsByTimer)
     EXPECT_EQ(button->GetCurrBitmapColumn(), 0);
 }
 
+// The tip the user sees when the pointer rests on the button: shown, changed
+// while it shows, and gone once the text is cleared or the tip switched off.
 TEST_F(BmpTextButton, TipText)
 {
     CBmpTextButton* button = Create("|(+S-F-T-E)IDB_FILTER_BITMAP_GO");
     ASSERT_NE(button, nullptr);
+    auto hover = [&](POINT point) {
+        vx::ui::sim::MouseMove(button->GetSafeHwnd(), point);
+        vx::ui::sim::AdvanceClock(1000);
+    };
+    auto shownTip = [&]() -> HWND {
+        HWND tip = ::FindWindowExA(nullptr, nullptr, "tooltips_class32", nullptr);
+        return tip != nullptr && ::IsWindowVisible(tip) ? tip : nullptr;
+    };
+    auto width = [](HWND window) {
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        return rect.right - rect.left;
+    };
+
     button->SetTipText("Suchen");
     EXPECT_EQ(button->GetTipText().Std(), "Suchen");
-    button->SetTipText("Zur\xFC" "cksetzen");
-    EXPECT_EQ(button->GetTipText().Std(), "Zur\xFC" "cksetzen");
-    button->EnableToolTip(FALSE);
-    button->HideTip();
+    hover(POINT{5, 5});
+    HWND tip = shownTip();
+    ASSERT_NE(tip, nullptr) << "no tip under the pointer";
+    const int shortWidth = width(tip);
+
+    // Changed while it shows: the tip shows the new text at once.
+    button->SetTipText("Zur\xFC" "cksetzen und neu suchen");
+    EXPECT_EQ(button->GetTipText().Std(), "Zur\xFC" "cksetzen und neu suchen");
+    ASSERT_EQ(shownTip(), tip);
+    EXPECT_GT(width(tip), shortWidth + 20);
+
+    // Cleared: the tip goes and does not come back.
     button->SetTipText(static_cast<const char*>(nullptr));
     EXPECT_TRUE(button->GetTipText().IsEmpty());
+    EXPECT_EQ(shownTip(), nullptr);
+    hover(POINT{20, 8});
+    hover(POINT{6, 6});
+    EXPECT_EQ(shownTip(), nullptr);
+
+    // Switched off: a text is kept but not shown.
+    button->SetTipText("Suchen");
+    button->EnableToolTip(FALSE);
+    hover(POINT{10, 10});
+    EXPECT_EQ(shownTip(), nullptr);
+    button->EnableToolTip(TRUE);
+    hover(POINT{12, 12});
+    EXPECT_NE(shownTip(), nullptr);
+    button->HideTip();
+    EXPECT_EQ(shownTip(), nullptr);
 }
 
 class BmpTextButtonDrawing : public BmpTextButton
@@ -436,6 +480,133 @@ TEST_F(BmpTextButtonDrawing, CaptionIsDrawn)
     }
     EXPECT_GT(caption, 10);
     button.DestroyWindow();
+}
+
+// A caption too long for the button is shortened; the image keeps its place
+// and its size in every alignment, and the caption stays inside the frame.
+TEST_F(BmpTextButtonDrawing, ALongCaptionLeavesRoomForTheImage)
+{
+    const struct
+    {
+        const char* text;
+        DWORD extraStyle;
+    } cases[] = {
+        {"Ein sehr langer Beschriftungstext|(-T+D)", 0},         // right
+        {"Ein sehr langer Beschriftungstext|(-T+rD)", 0},        // centred
+        {"Ein sehr langer Beschriftungstext|(-T)", BS_LEFT},     // left
+    };
+    for (const auto& c : cases) {
+        DrawableButton button;
+        ASSERT_TRUE(Make(button, c.text));
+        if (c.extraStyle != 0)
+            button.ModifyStyle(0, c.extraStyle);
+        CBitmap bitmap;
+        button.SetBitmap(StateBitmap(bitmap, 1, 10, 10), 1);
+        COLORREF colours[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 0xC0)};
+        button.SetColors(colours, 3);
+        Draw(button);
+        int image = 0;
+        int imageLeft = kWidth;
+        int imageRight = -1;
+        int captionLeft = kWidth;
+        int captionRight = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (At(x, y) == RGB(0xFF, 0, 0)) {
+                    ++image;
+                    imageLeft = std::min(imageLeft, x);
+                    imageRight = std::max(imageRight, x);
+                } else if (decortest::IsBluish(At(x, y))) {
+                    captionLeft = std::min(captionLeft, x);
+                    captionRight = std::max(captionRight, x);
+                }
+            }
+        }
+        EXPECT_EQ(image, 99) << c.text;   // the whole image but its key pixel
+        ASSERT_GE(captionRight, 0) << c.text;
+        EXPECT_GT(captionLeft, imageRight) << c.text;
+        EXPECT_LT(captionRight, kWidth - 2) << c.text;
+        EXPECT_GE(imageLeft, 2) << c.text;
+        button.DestroyWindow();
+    }
+}
+
+// Image-only buttons (one image, "+S", as in the filter and sum bars) show
+// when they are disabled (a grey image) and when the pointer is over them.
+TEST_F(BmpTextButtonDrawing, ImageOnlyButtonsShowDisabledAndHover)
+{
+    DrawableButton button;
+    ASSERT_TRUE(Make(button, "|(+S-F-T-E)"));
+    CBitmap bitmap;
+    bitmap.Attach(MakeBitmap(10, 10, [](int x, int y) { return x == 0 && y == 0 ? 0xFF00FFu : 0x0000FFu; }));
+    button.SetBitmap(&bitmap, 1);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+
+    Draw(button);
+    const COLORREF normal = At(20, 15);
+    EXPECT_EQ(normal, RGB(0, 0, 0xFF));
+    EXPECT_EQ(At(0, 0), face);
+
+    Draw(button, ODS_DISABLED);
+    const COLORREF disabled = At(20, 15);
+    EXPECT_NE(disabled, normal);
+    EXPECT_LE(std::abs(GetRValue(disabled) - GetBValue(disabled)), 8) << std::hex << disabled;
+    EXPECT_LE(std::abs(GetGValue(disabled) - GetBValue(disabled)), 8) << std::hex << disabled;
+    EXPECT_EQ(At(0, 0), face);
+
+    vx::ui::sim::MouseMove(button.GetSafeHwnd(), POINT{5, 5});
+    Draw(button);
+    EXPECT_EQ(At(20, 15), normal);
+    EXPECT_EQ(At(0, 0), GetSysColor(COLOR_HOTLIGHT));
+    EXPECT_EQ(At(kWidth - 1, kHeight - 1), GetSysColor(COLOR_HOTLIGHT));
+    // Disabled, the pointer changes nothing.
+    Draw(button, ODS_DISABLED);
+    EXPECT_EQ(At(0, 0), face);
+    vx::ui::sim::MouseMove(m_dialog.GetSafeHwnd(), POINT{200, 150});
+    Draw(button);
+    EXPECT_EQ(At(0, 0), face);
+    button.DestroyWindow();
+}
+
+// The "<" and ">" marks have their own room: a caption that fills the button
+// is shortened before it reaches them.
+TEST_F(BmpTextButtonDrawing, MarksKeepClearOfTheCaption)
+{
+    for (const char* flags : {"(-T>>)", "(-T<)", "(-T~)"}) {
+        DrawableButton button;
+        ASSERT_TRUE(Make(button, (std::string("|") + flags).c_str()));
+        Draw(button);
+        std::vector<std::pair<int, int>> marks;
+        int left = kWidth;
+        int right = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (At(x, y) == GetSysColor(COLOR_BTNTEXT)) {
+                    marks.emplace_back(x, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_FALSE(marks.empty()) << flags;
+
+        button.SetWindowText((std::string("Eine Beschriftung, die nicht passt|") + flags).c_str());
+        Draw(button);
+        int caption = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const bool dark = At(x, y) != GetSysColor(COLOR_BTNFACE) && x > 1 && x < kWidth - 2 && y > 1 &&
+                                  y < kHeight - 2;
+                const bool isMark = std::find(marks.begin(), marks.end(), std::pair{x, y}) != marks.end();
+                if (x >= left - 1 && x <= right + 1)
+                    EXPECT_TRUE(!dark || isMark) << flags << " caption over the marks at " << x << "," << y;
+                else
+                    caption += dark ? 1 : 0;
+            }
+        }
+        EXPECT_GT(caption, 20) << flags;
+        button.DestroyWindow();
+    }
 }
 
 TEST_F(BmpTextButtonDrawing, WindowPaintsThroughItsParent)

@@ -90,6 +90,20 @@ TEST(DrawRoundCorner, FillsInsideBordersTheEdgeAndLeavesTheCornersAlone)
         EXPECT_EQ(canvas.At(x, y), kBackground) << x << "," << y;
 }
 
+// A style that says nothing draws nothing: no fill (the default fill is
+// transparent), no border, no picture, in either state.
+TEST(DrawRoundCorner, ANewStyleDrawsNothing)
+{
+    const RoundCornerStyle style;
+    for (bool highlighted : {false, true}) {
+        Canvas canvas(20, 10);
+        DrawRoundCorner(style, 0, 0, 20, 10, canvas.Dc(), highlighted);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(canvas.At(x, y), kBackground) << x << "," << y << " highlighted " << highlighted;
+    }
+}
+
 TEST(DrawRoundCorner, SquareCornersWithoutRadius)
 {
     Canvas canvas(20, 10);
@@ -246,6 +260,20 @@ protected:
 
     std::string m_file;
 };
+
+// A picture named and nothing else said: at the top left, in its own size,
+// opaque and in its own colours.
+TEST_F(DrawRoundCornerPicture, APictureWithoutFurtherAttributes)
+{
+    RoundCornerStyle style;
+    style.imageSource = CString(m_file);
+    Canvas canvas(12, 10);
+    DrawRoundCorner(style, 1, 1, 11, 9, canvas.Dc(), false);
+    EXPECT_EQ(canvas.At(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(canvas.At(4, 4), 0xFFFF0000u);
+    EXPECT_EQ(canvas.At(5, 5), kBackground);
+    EXPECT_EQ(canvas.At(0, 0), kBackground);
+}
 
 TEST_F(DrawRoundCornerPicture, PictureAtItsPositionInItsOwnSize)
 {

@@ -51,27 +51,50 @@ TEST(StyleTokens, ScannerProducesTheTypesAndTexts)
                          "border-right imgGray horizontal";
     CString error;
     const std::vector<StyleToken> tokens = TokenizeStyle(text, &error);
-    const std::vector<std::pair<int, std::string>> expected = {
-        {10, "radius-top-left"}, {6, ":"}, {7, "12"}, {4, ";"}, {27, "("}, {43, "#ff00AA"},
-        {28, ","}, {34, "it's"}, {28, ","}, {34, "a\"b"}, {29, ")"}, {31, "%"}, {25, "px"},
-        {42, "Tomato"}, {47, "border-right"}, {30, "imgGray"}, {40, "horizontal"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"\"radius-top-left\"", "radius-top-left"}, {"COLON", ":"}, {"INT", "12"}, {"SEMICOL", ";"},
+        {"LPAREN", "("}, {"HTMLCOLOR", "#ff00AA"}, {"COMMA", ","}, {"STRING", "it's"}, {"COMMA", ","},
+        {"STRING", "a\"b"}, {"RPAREN", ")"}, {"PROZENT", "%"}, {"\"px\"", "px"}, {"WORDCOLOR", "Tomato"},
+        {"\"border-right\"", "border-right"}, {"\"imgGray\"", "imgGray"}, {"\"horizontal\"", "horizontal"}};
     ASSERT_EQ(tokens.size(), expected.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        EXPECT_EQ(tokens[i].type, expected[i].first) << i;
+        ASSERT_NE(StyleTokenName(tokens[i].type), nullptr) << i;
+        EXPECT_EQ(std::string(StyleTokenName(tokens[i].type)), expected[i].first) << i;
         EXPECT_EQ(tokens[i].text.Std(), expected[i].second) << i;
     }
     EXPECT_TRUE(error.IsEmpty());
 }
 
+// Attribute names and units are words of the language only as written; in
+// another case they are colour words, which no attribute name accepts.
 TEST(StyleTokens, KeywordsAreCaseSensitiveAndOtherWordsAreColours)
 {
-    const std::vector<StyleToken> tokens = TokenizeStyle("Color RADIUS radius Px cyan-ish");
-    ASSERT_EQ(tokens.size(), 5u);
-    EXPECT_EQ(tokens[0].type, 42);
-    EXPECT_EQ(tokens[1].type, 42);
-    EXPECT_EQ(tokens[2].type, 5);
-    EXPECT_EQ(tokens[3].type, 42);
-    EXPECT_EQ(tokens[4].type, 42);
+    const struct
+    {
+        const char* text;
+        std::size_t errors;
+        int radius;
+        int border;
+    } cases[] = {
+        {"radius:4;border:2px red", 0, 4, 2},
+        {"RADIUS:4;border:2px red", 1, 0, 2},
+        {"Radius:4;border:2px red", 1, 0, 2},
+        {"radius:4;border:2Px red", 1, 4, 0},
+        {"radius:4;Border:2px red", 1, 4, 0},
+    };
+    for (const auto& c : cases) {
+        RoundCornerStyle style;
+        const StyleParseResult result = ParseStyleQuietly(style, c.text);
+        EXPECT_EQ(result.syntaxErrors.size(), c.errors) << c.text;
+        EXPECT_TRUE(result.tokenError.IsEmpty()) << c.text;
+        EXPECT_EQ(style.radiusTopLeft, c.radius) << c.text;
+        EXPECT_EQ(style.normalBorderTop.width, c.border) << c.text;
+    }
+    // A colour word in any case, even a made-up one, is one token of its own.
+    const std::vector<StyleToken> tokens = TokenizeStyle("Color cyan-ish");
+    ASSERT_EQ(tokens.size(), 2u);
+    for (const StyleToken& token : tokens)
+        EXPECT_STREQ(StyleTokenName(token.type), "WORDCOLOR") << token.text.GetString();
 }
 
 TEST(StyleTokens, CharacterThatStartsNoTokenIsATokenError)
@@ -91,29 +114,6 @@ TEST(StyleTokens, CharacterThatStartsNoTokenIsATokenError)
         EXPECT_EQ(tokens.size(), c.tokensBefore) << c.text;
         EXPECT_FALSE(error.IsEmpty()) << c.text;
     }
-}
-
-TEST(StyleParse, DefaultsOfANewRecord)
-{
-    const RoundCornerStyle style;
-    EXPECT_EQ(style.radiusTopLeft, 0);
-    EXPECT_EQ(style.radiusBottomRight, 0);
-    ExpectFill(style.normalFill, 0x00808080, 0x00808080, 0);
-    ExpectFill(style.highlightFill, 0x00808080, 0x00808080, 0);
-    for (const RoundCornerBorder* border : {&style.normalBorderTop, &style.normalBorderBottom,
-                                            &style.normalBorderLeft, &style.normalBorderRight,
-                                            &style.highlightBorderTop, &style.highlightBorderBottom,
-                                            &style.highlightBorderLeft, &style.highlightBorderRight}) {
-        EXPECT_EQ(border->width, 0);
-        EXPECT_EQ(border->colour, 0xFF000000u);
-    }
-    EXPECT_EQ(style.imagePosX, 0);
-    EXPECT_EQ(style.imagePosY, 0);
-    EXPECT_EQ(style.imageWidth, -1);
-    EXPECT_EQ(style.imageHeight, -1);
-    EXPECT_FLOAT_EQ(style.imageAlpha, 1.0f);
-    EXPECT_FLOAT_EQ(style.imageGray, 0.0f);
-    EXPECT_TRUE(style.imageSource.IsEmpty());
 }
 
 TEST(StyleParse, EveryNewRecordDrawsTheNextInstanceNumber)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "edit/Edit.h"
 
 // The text model without a window.
@@ -40,37 +42,38 @@ TEST(VelEditModel, MaskLanguageGivesLiteralsAndInputPositions)
     }
 }
 
+// What each placeholder takes, seen in what a character written to its place
+// leaves there (a refused one leaves the place empty).
 TEST(VelEditModel, PlaceholderRules)
 {
-    CVelEdit edit;
-    edit.SetMask("9ALUNX");
-    const CString& mask = edit.m_strMask;
     struct Case
     {
-        UINT position;
+        int position;
         char in;
-        bool valid;
-        char out;
+        char shown;   // ' ' when refused
     };
     const Case cases[] = {
-        {0, '5', true, '5'},  {0, 'a', false, 'a'},
-        {1, 'b', true, 'b'},  {1, 'B', true, 'B'}, {1, '\xE4', false, '\xE4'}, {1, '1', false, '1'},
-        {2, 'A', true, 'a'},  {2, '\xC4', false, '\xC4'},
-        {3, 'a', true, 'A'},  {3, '\xE4', false, '\xE4'},
-        {4, '7', true, '7'},  {4, 'z', true, 'z'}, {4, '\xE4', false, '\xE4'}, {4, '-', false, '-'},
-        {5, '\xE4', true, '\xE4'}, {5, '-', true, '-'},
-        {6, '1', false, '1'},   // beyond the mask
-        {0, '\0', false, '\0'},
+        {0, '5', '5'},    {0, 'a', ' '},
+        {1, 'b', 'b'},    {1, 'B', 'B'}, {1, '\xE4', ' '}, {1, '1', ' '},
+        {2, 'A', 'a'},    {2, '\xC4', ' '},
+        {3, 'a', 'A'},    {3, '\xE4', ' '},
+        {4, '7', '7'},    {4, 'z', 'z'}, {4, '\xE4', ' '}, {4, '-', ' '},
+        {5, '\xE4', '\xE4'}, {5, '-', '-'},
     };
     for (const auto& c : cases) {
-        char ch = c.in;
-        EXPECT_EQ(edit.IsCharValid(c.position, ch, mask) != 0, c.valid) << c.position << " " << int(c.in);
-        EXPECT_EQ(ch, c.out) << c.position;
+        CVelEdit edit;
+        edit.SetMask("9ALUNX");
+        ASSERT_EQ(edit.SetData(CString(c.in, 1).GetString(), c.position, 0, 1), 1) << c.position;
+        EXPECT_EQ(Working(edit)[c.position], c.shown) << c.position << " " << int(static_cast<unsigned char>(c.in));
+        EXPECT_EQ(Working(edit).GetLength(), 6);
     }
+    // A literal place takes nothing: the character goes to the next input place.
     CVelEdit literal;
     literal.SetMask("9-9");
-    char ch = '5';
-    EXPECT_EQ(literal.IsCharValid(1, ch, literal.m_strMask), 0);
+    ASSERT_EQ(literal.SetData("5", 1, 0, 1), 1);
+    EXPECT_EQ(Working(literal), " -5");
+    // Beyond the mask there is no place at all.
+    EXPECT_EQ(literal.SetData("5", 3, 0, 1), 0);
 }
 
 TEST(VelEditModel, NextAndPreviousDataPositions)
@@ -106,7 +109,10 @@ TEST(VelEditModel, PullCharDeletesRangeAndFillsWithPrompt)
     edit.SetData("1234");
     EXPECT_EQ(edit.PullChar(2, 1, 1), 1);   // literal source moves on: deletes "2"
     EXPECT_EQ(Working(edit), "13.4 ");
-    EXPECT_EQ(edit.m_strUndoData, "12.34");
+    // With the undo flag the step can be undone.
+    ASSERT_EQ(edit.OnEditCanUndo(0, 0), 1);
+    edit.OnEditUndo(0, 0);
+    EXPECT_EQ(Working(edit), "12.34");
     edit.SetData("1234");
     EXPECT_EQ(edit.PullChar(5, 0, 0), 1);
     EXPECT_EQ(Working(edit), "  .  ");
@@ -175,28 +181,53 @@ TEST(VelEditModel, SetDataRefusesBadArguments)
     EXPECT_EQ(Working(edit), "98- ");
 }
 
-TEST(VelEditModel, NumericMaskPreparation)
+// A control of a numeric or date family, as the companion classes make them:
+// the base only differs in the type code set at creation. What the numeric
+// controls build on: the places before and after the separator.
+class FamilyEdit : public CVelEdit
 {
-    CVelEdit amount;
-    amount.m_nType = CVelEdit::TypeAmount;
-    amount.SetMask("9999,99");
-    EXPECT_EQ(amount.m_nVK, 4);
-    EXPECT_EQ(amount.m_nNK, 2);
-    CString mask;
-    amount.GetMask(mask);
-    EXPECT_EQ(mask, "XXXXXXXX");
+public:
+    explicit FamilyEdit(int type) { m_nType = type; }
+    int PlacesBefore() const { return m_nVK; }
+    int PlacesAfter() const { return m_nNK; }
+};
 
-    CVelEdit integer;
-    integer.m_nType = CVelEdit::TypeInteger;
-    integer.SetMask("");
-    EXPECT_EQ(integer.m_nVK, 10);
-    integer.GetMask(mask);
-    EXPECT_EQ(mask.GetLength(), 11);
-
-    CVelEdit date;
-    date.m_nType = CVelEdit::TypeDate;
-    date.SetMask("99.99.99");
-    date.GetMask(mask);
-    EXPECT_EQ(mask, "XXXXXXXXXX");
+// The mask a family makes of the text given, seen in the mask and in how many
+// characters a user can type before the control is full.
+TEST(VelEditModel, NumericAndDateMaskPreparation)
+{
+    const struct
+    {
+        int type;
+        const char* given;
+        const char* mask;
+        int before;
+        int after;
+    } cases[] = {
+        {CVelEdit::TypeAmount, "9999,99", "XXXXXXXX", 4, 2},
+        {CVelEdit::TypeAmount, "99.9", "XXXXX", 2, 1},
+        {CVelEdit::TypeAmount, "999", "XXXX", 3, 0},
+        {CVelEdit::TypeAmount, "", "XXXXXXXXXXXXXX", 10, 2},
+        {CVelEdit::TypeInteger, "", "XXXXXXXXXXX", 10, 0},
+        {CVelEdit::TypeDate, "99.99.99", "XXXXXXXXXX", 0, 0},
+        {CVelEdit::TypeDate, "XXXXXX", "XXXXXX", 0, 0},
+        {CVelEdit::TypeTime, "99", "XXXXX", 0, 0},
+    };
+    for (const auto& c : cases) {
+        FamilyEdit edit(c.type);
+        edit.SetMask(c.given);
+        CString mask;
+        edit.GetMask(mask);
+        EXPECT_EQ(mask, c.mask) << c.type << " " << c.given;
+        EXPECT_EQ(edit.PlacesBefore(), c.before) << c.type << " " << c.given;
+        EXPECT_EQ(edit.PlacesAfter(), c.after) << c.type << " " << c.given;
+        // Every place of the mask takes a typed character, one more does not fit.
+        const std::string full(static_cast<std::size_t>(mask.GetLength()), '7');
+        ASSERT_EQ(edit.SetData(full.c_str()), 1);
+        CString data;
+        edit.GetData(data, 1);
+        EXPECT_EQ(data.GetLength(), mask.GetLength()) << c.type << " " << c.given;
+        EXPECT_EQ(edit.PushChar(0, '1', 0), 0) << c.type << " " << c.given;
+    }
 }
 }

@@ -116,7 +116,10 @@ TEST(FrameworkClasses, RegionsCombineAndFill)
     EXPECT_FALSE(copy.EqualRgn(&result));
 }
 
-TEST(FrameworkClasses, WindowRegionsAreStoredAndOwned)
+// A window's region, as its caller sees it: handed over to the system (the
+// caller's handle is gone), read back as a copy, removed on request and
+// gone with the window.
+TEST(FrameworkClasses, WindowRegionsAreOwnedByTheWindow)
 {
     HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
@@ -125,7 +128,13 @@ TEST(FrameworkClasses, WindowRegionsAreStoredAndOwned)
     EXPECT_EQ(GetObjectType(region), 0u) << "the region passed to the system";
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(GetWindowRgn(window, copy), COMPLEXREGION);
-    EXPECT_FALSE(PtInRegion(copy, 0, 0));
+    EXPECT_FALSE(PtInRegion(copy, 0, 0)) << "the rounded corner";
+    EXPECT_TRUE(PtInRegion(copy, 15, 15));
+    // The copy is the caller's: changing it leaves the window's region alone.
+    OffsetRgn(copy, 100, 100);
+    HRGN again = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(window, again), COMPLEXREGION);
+    EXPECT_TRUE(PtInRegion(again, 15, 15));
     EXPECT_TRUE(SetWindowRgn(window, nullptr, FALSE));
     EXPECT_EQ(GetWindowRgn(window, copy), ERROR);
     // A region goes with its window; a handle that is no window takes none.
@@ -136,6 +145,7 @@ TEST(FrameworkClasses, WindowRegionsAreStoredAndOwned)
     EXPECT_FALSE(SetWindowRgn(window, kept, FALSE));
     EXPECT_NE(GetObjectType(kept), 0u) << "a refused region stays the caller's";
     DeleteObject(kept);
+    DeleteObject(again);
     DeleteObject(copy);
 }
 

@@ -12,18 +12,15 @@ using namespace Gdiplus;
 
 namespace
 {
-// The outline of a panel with rounded top corners of radius r, as the style
-// renderer builds it (arcs joined by the lines between them).
+// One closed figure: a quarter arc of radius r in each top corner (in the
+// square of side 2r, sweeping clockwise), straight sides and a square bottom.
 void RoundedTop(GraphicsPath& path, int x1, int y1, int x2, int y2, int r)
 {
     path.AddArc(x1, y1, 2 * r, 2 * r, 180.0f, 90.0f);
     path.AddLine(x1 + r, y1, x2 - r, y1);
     path.AddArc(x2 - 2 * r, y1, 2 * r, 2 * r, 270.0f, 90.0f);
     path.AddLine(x2, y1 + r, x2, y2);
-    path.AddArc(x2, y2, 0, 0, 0.0f, 90.0f);
     path.AddLine(x2, y2, x1, y2);
-    path.AddArc(x1, y2, 0, 0, 90.0f, 90.0f);
-    path.AddLine(x1, y2, x1, y1 + r);
     path.CloseFigure();
 }
 
@@ -51,6 +48,19 @@ TEST(Gdiplus, RoundedPathIsFilledInsideAndUntouchedOutsideTheArc)
     EXPECT_EQ(canvas.At(5, 5), kBlue) << "inside the arc";
     // No smoothing: only the two colours appear.
     EXPECT_EQ(canvas.Count(kWhite) + canvas.Count(kBlue), 40 * 30);
+
+    // Drawn with a pen, the same figure is an outline: the arc and the sides,
+    // nothing inside.
+    Canvas outline(40, 30);
+    Graphics onOutline(outline.Dc());
+    Pen pen(Color(255, 0, 0, 255));
+    ASSERT_EQ(onOutline.DrawPath(&pen, &path), Ok);
+    EXPECT_EQ(outline.At(20, 0), kBlue) << "the top side";
+    EXPECT_EQ(outline.At(0, 20), kBlue) << "the left side, closing the figure";
+    EXPECT_EQ(outline.At(39, 20), kBlue) << "the right side";
+    EXPECT_EQ(outline.At(3, 3), kBlue) << "on the arc";
+    EXPECT_EQ(outline.At(0, 0), kWhite) << "outside the arc";
+    EXPECT_EQ(outline.At(20, 15), kWhite) << "inside";
 }
 
 TEST(Gdiplus, OnePixelPenSitsOnWholeCoordinates)

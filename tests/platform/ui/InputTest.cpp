@@ -154,6 +154,21 @@ TEST_F(InputTest, TypedTextGivesKeysAndCharactersWithShiftForCapitals)
         }
     }
     EXPECT_GE(GetKeyState(VK_SHIFT), 0);   // released again
+
+    // Shift goes down around the capital only.
+    uitest::ClearJournal();
+    sim::TypeText("Ab");
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    for (const auto& entry : Journal()) {
+        if (entry.hWnd == child && (entry.message == WM_KEYDOWN || entry.message == WM_KEYUP))
+            keys.emplace_back(entry.message, entry.wParam);
+    }
+    EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, VK_SHIFT},
+                                                          {WM_KEYDOWN, 'A'},
+                                                          {WM_KEYUP, 'A'},
+                                                          {WM_KEYUP, VK_SHIFT},
+                                                          {WM_KEYDOWN, 'B'},
+                                                          {WM_KEYUP, 'B'}}));
 }
 
 LRESULT ShiftProbeProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

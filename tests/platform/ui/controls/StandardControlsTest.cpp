@@ -106,6 +106,24 @@ TEST_F(StandardControlsTest, EditsTakeTypingAndReportChanges)
     EXPECT_EQ(std::count(changes.begin(), changes.end(), EN_CHANGE), 8);
 }
 
+// What the parent of an up-down control is told while the notification
+// runs (the structure lives only that long), and whether it refuses.
+struct UpDownNotes
+{
+    static inline std::vector<NMUPDOWN> seen;
+    static inline LRESULT answer = 0;
+    static inline WNDPROC previous = nullptr;
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS) {
+            seen.push_back(*reinterpret_cast<const NMUPDOWN*>(lParam));
+            CallWindowProcA(previous, hWnd, message, wParam, lParam);
+            return answer;
+        }
+        return CallWindowProcA(previous, hWnd, message, wParam, lParam);
+    }
+};
+
 TEST_F(StandardControlsTest, UpDownAsksItsParentBeforeEveryStep)
 {
     HWND spin = Make("msctls_updown32", UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 101, RECT{10, 10, 26, 40});
@@ -113,21 +131,33 @@ TEST_F(StandardControlsTest, UpDownAsksItsParentBeforeEveryStep)
     SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0);
     SendMessageA(spin, UDM_SETRANGE32, 1800, 3000);
     SendMessageA(spin, UDM_SETPOS32, 0, 2024);
-    uitest::ClearJournal();
+    UpDownNotes::seen.clear();
+    UpDownNotes::answer = 0;
+    UpDownNotes::previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(m_top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&UpDownNotes::Proc)));
     sim::Click(spin, POINT{8, 5});   // upper half: up
     EXPECT_EQ(SendMessageA(spin, UDM_GETPOS32, 0, 0), 2025);
     char text[16] = {};
     GetWindowTextA(buddy, text, sizeof text);
     EXPECT_STREQ(text, "2025");
-    int deltas = 0;
-    for (const auto& entry : Journal()) {
-        if (entry.message == WM_NOTIFY && entry.hWnd == m_top) {
-            const auto* notify = reinterpret_cast<const NMUPDOWN*>(entry.lParam);
-            (void)notify;   // pointer valid only during the call
-            ++deltas;
-        }
-    }
-    EXPECT_EQ(deltas, 1);
+    ASSERT_EQ(UpDownNotes::seen.size(), 1u);
+    const NMUPDOWN& up = UpDownNotes::seen[0];
+    EXPECT_EQ(up.hdr.hwndFrom, spin);
+    EXPECT_EQ(up.hdr.idFrom, 101u);
+    EXPECT_EQ(up.hdr.code, static_cast<UINT>(UDN_DELTAPOS));
+    EXPECT_EQ(up.iPos, 2024) << "the position before the step";
+    EXPECT_EQ(up.iDelta, 1);
+
+    // The lower half steps down; a parent that refuses keeps the position.
+    sim::AdvanceClock(600);
+    UpDownNotes::answer = 1;
+    sim::Click(spin, POINT{8, 25});
+    ASSERT_EQ(UpDownNotes::seen.size(), 2u);
+    EXPECT_EQ(UpDownNotes::seen[1].iPos, 2025);
+    EXPECT_EQ(UpDownNotes::seen[1].iDelta, -1);
+    EXPECT_EQ(SendMessageA(spin, UDM_GETPOS32, 0, 0), 2025) << "refused by the parent";
+    UpDownNotes::answer = 0;
+    SetWindowLongPtrA(m_top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(UpDownNotes::previous));
     SendMessageA(spin, UDM_SETPOS32, 0, 3000);
     sim::AdvanceClock(600);
     sim::Click(spin, POINT{8, 5});
