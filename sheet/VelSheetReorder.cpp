@@ -195,7 +195,7 @@ void CVelSheet::vConfigurePerString(TAxis& axis, const CString& ids)
         return;
     std::vector<std::uint32_t> order(static_cast<std::size_t>(last - next + 1));
     std::iota(order.begin(), order.end(), 0u);
-    velsheet::StableSortIndices(order, [&](std::uint32_t a, std::uint32_t b) {
+    velsheet::StableSort(order, [&](std::uint32_t a, std::uint32_t b) {
         return axis.UserData(next + static_cast<long>(a)) < axis.UserData(next + static_cast<long>(b));
     });
     axis.Permute(next, order);

@@ -19,6 +19,14 @@ void MoveCells(VSS_CELLDATA* target, const VSS_CELLDATA* source, long count)
         std::memmove(static_cast<void*>(target), source, sizeof(VSS_CELLDATA) * static_cast<std::size_t>(count));
 }
 
+// Asks the processor for the cache lines of a row of cells.
+void PrefetchCells(const VSS_CELLDATA* cells, std::size_t count)
+{
+    const char* bytes = reinterpret_cast<const char*>(cells);
+    for (std::size_t offset = 0; offset < count * sizeof(VSS_CELLDATA); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 template <class TRecord>
 void MoveRecords(TRecord* target, const TRecord* source, long count)
 {
@@ -361,6 +369,11 @@ void CVelSheet::vPermuteRows(long first, const std::vector<std::uint32_t>& sourc
                 std::copy_n(liftedCells.data(), stride, cells + stride * to);
                 records[to] = liftedRecord;
                 break;
+            }
+            // The row after this one is known already: fetch it while this one is copied.
+            if (const std::size_t after = source[from]; after < count) {
+                PrefetchCells(cells + stride * after, stride);
+                __builtin_prefetch(records + after);
             }
             std::copy_n(cells + stride * from, stride, cells + stride * to);
             records[to] = records[from];

@@ -3,17 +3,26 @@
 // last of them (the header row when none are frozen) and, when the settings
 // keep it, the last unit stay where they are.
 //
-//   vSortRowsX -> BuildSortUnits -> SortedUnitOrder (one key per unit and
-//   column, then a stable merge sort of unit numbers) -> vPermuteRows (each
-//   row copied once) -> vRedrawZebra, repaint
+//   vSortRowsX -> vBuildSortUnits -> vOrderUnits (bEncodeSortKeys for each
+//   column, then a stable merge sort of the units) -> vPermuteRows (each row
+//   copied once) -> vRedrawZebra, repaint
 //
-// The cell records stay in place while comparing: each comparison reads the
-// keys taken from the units' first rows, or, for kinds that need the full
-// comparison (texts, lists, mixed kinds), iCellCompare on the records.
+// The cell records stay in place while comparing. Each sort column becomes one
+// key per unit, encoded so that comparing two unsigned numbers gives the order
+// of iCellCompare (texts and list items by the rank of their text among the
+// distinct texts); only a column with a sort callback or with cells of several
+// kinds is compared pair by pair through iCellCompare.
 #include "sheet/CVelSheet.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/ui/InputApi.h"
 #include "platform/ui/UiConstants.h"
@@ -56,25 +65,6 @@ private:
     BOOL& m_flag;
 };
 
-// How the keys of one sort column are compared.
-enum class KeyKind : unsigned char
-{
-    Whole,  // every value is a whole number of one kind (long, account, time, date-time, date, check)
-    Real,   // every value is an amount
-    Cell,   // anything else: iCellCompare on the cell records
-};
-
-// One sort column's key of one unit.
-struct SortKey
-{
-    union {
-        std::int64_t whole;
-        double real;
-        std::int64_t cellIndex;
-    };
-    bool none;  // no value (an empty text counts as none)
-};
-
 bool IsWholeKind(unsigned short type)
 {
     switch (type) {
@@ -90,21 +80,105 @@ bool IsWholeKind(unsigned short type)
     }
 }
 
-// The value iCellCompare compares for a whole-number kind.
-std::int64_t WholeValue(const VSS_CELLDATA& cell)
+// The value iCellCompare compares for a whole-number kind, from the raw bytes
+// of the cell's value.
+std::int64_t WholeValue(unsigned short kind, std::uint64_t raw)
 {
-    switch (cell.nType) {
-    case VSS_TYPE_DATETIME: return cell.uValue.llTime;
-    case VSS_TYPE_DATE: return cell.uValue.ulDate;
-    case VSS_TYPE_CHECK: return cell.uValue.nCheck;
-    default: return cell.uValue.lValue;
+    VSS_CELLVALUE value;
+    std::memcpy(&value, &raw, sizeof value);
+    switch (kind) {
+    case VSS_TYPE_DATETIME: return value.llTime;
+    case VSS_TYPE_DATE: return value.ulDate;
+    case VSS_TYPE_CHECK: return value.nCheck;
+    default: return value.lValue;
     }
 }
 
-template <class T>
-int Sign(T a, T b)
+static_assert(sizeof(VSS_CELLVALUE) == sizeof(std::uint64_t), "a cell value is read as eight raw bytes");
+
+// A column whose cells with a value are of several kinds.
+constexpr unsigned short kMixedKinds = 0xFFFF;
+
+// Whole numbers and amounts as unsigned numbers in the same order.
+std::uint64_t EncodeWhole(std::int64_t value)
 {
-    return a < b ? -1 : b < a ? 1 : 0;
+    return static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63);
+}
+
+std::uint64_t EncodeReal(double value)
+{
+    if (value == 0.0)
+        value = 0.0;  // -0 and +0 are equal
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// Dense ranks of texts in the order of their keys; equal texts share a rank,
+// and each distinct text is keyed once.
+template <class TKeyOf>
+std::vector<std::uint64_t> RankTexts(const std::vector<std::string_view>& texts, TKeyOf keyOf)
+{
+    std::unordered_map<std::string_view, std::uint32_t> ids;
+    std::vector<std::uint32_t> idOf(texts.size());
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto [found, added] = ids.try_emplace(texts[i], static_cast<std::uint32_t>(keys.size()));
+        if (added)
+            keys.push_back(keyOf(texts[i]));
+        idOf[i] = found->second;
+    }
+    std::vector<std::uint32_t> byKey(keys.size());
+    std::iota(byKey.begin(), byKey.end(), 0u);
+    std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    std::vector<std::uint64_t> rankOfId(keys.size());
+    for (std::size_t rank = 0; rank < byKey.size(); ++rank)
+        rankOfId[byKey[rank]] = rank;
+    std::vector<std::uint64_t> ranks(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        ranks[i] = rankOfId[idOf[i]];
+    return ranks;
+}
+
+// A unit in the order being built, with the key of the column at hand.
+struct SortItem
+{
+    std::uint64_t value;
+    std::uint32_t band;
+    std::uint32_t unit;
+};
+
+// Below this many items a merge sort is quicker than counting bytes.
+constexpr std::size_t kRadixFrom = 256;
+
+// Sorts items by (band, value) with one stable counting pass per byte, from
+// the lowest byte of the value to the band, skipping bytes all items share.
+void RadixSortItems(SortItem* items, std::size_t count, SortItem* buffer)
+{
+    constexpr int kPasses = 9;  // eight bytes of the value, then the band
+    const auto digit = [](const SortItem& item, int pass) {
+        return pass < 8 ? static_cast<unsigned>(item.value >> (8 * pass)) & 0xFFu : item.band & 0xFFu;
+    };
+    std::vector<std::array<std::uint32_t, 256>> counts(kPasses);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[static_cast<std::size_t>(pass)][digit(items[i], pass)];
+    }
+    SortItem* from = items;
+    SortItem* to = buffer;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::array<std::uint32_t, 256>& slots = counts[static_cast<std::size_t>(pass)];
+        if (slots[digit(from[0], pass)] == count)
+            continue;
+        std::uint32_t next = 0;
+        for (std::uint32_t& slot : slots)
+            next += std::exchange(slot, next);
+        for (std::size_t i = 0; i < count; ++i)
+            to[slots[digit(from[i], pass)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != items)
+        std::copy(from, from + count, items);
 }
 
 DWORD SortColumn(long col, long maxCol)
@@ -114,6 +188,16 @@ DWORD SortColumn(long col, long maxCol)
     return static_cast<DWORD>(col);
 }
 }
+
+struct CVelSheet::SortScratch
+{
+    std::vector<SortUnit> units;            // the units from the frozen rows on
+    std::vector<std::uint32_t> rows;        // the first row of each movable unit
+    std::vector<std::vector<SortKey>> keys; // per sort column, per movable unit
+    std::vector<SortItem> items;            // the movable units with their first key
+    std::vector<SortItem> merge;            // the merge sort's second buffer
+    std::vector<std::uint32_t> source;      // per moving row, the row it takes
+};
 
 void CVelSheet::vSortRows(long col, short ascending)
 {
@@ -155,9 +239,10 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
     const WaitCursor wait(GetSafeHwnd() != nullptr);
 
     // 3. The units; the first and, when the last row is kept, the last stay.
-    const std::vector<SortUnit> units = BuildSortUnits(std::clamp(m_lFrozenRows, 0L, m_lMaxRow));
+    SortScratch& scratch = Scratch();
+    vBuildSortUnits(std::clamp(m_lFrozenRows, 0L, m_lMaxRow), scratch.units);
     const std::size_t firstMovable = 1;
-    std::size_t endMovable = units.size();
+    std::size_t endMovable = scratch.units.size();
     if (m_bSortLastRow == 0 && endMovable > firstMovable)
         --endMovable;
 
@@ -165,18 +250,17 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
     if (endMovable > firstMovable + 1) {
         const long cols = m_lMaxCol;
         const long rows = m_lMaxRow;
-        const std::vector<std::uint32_t> order = SortedUnitOrder(units, firstMovable, endMovable, keys, ascending);
+        vOrderUnits(firstMovable, endMovable, keys, ascending, scratch);
         // A comparison callback that changed the table's shape leaves the rows where they are.
         if (m_lMaxCol == cols && m_lMaxRow == rows) {
-            const std::uint32_t base = units[firstMovable].first;
-            std::vector<std::uint32_t> source;
-            source.reserve(units[endMovable - 1].first + units[endMovable - 1].length - base);
-            for (std::uint32_t index : order) {
-                const SortUnit& unit = units[firstMovable + index];
+            const std::uint32_t base = scratch.units[firstMovable].first;
+            scratch.source.clear();
+            for (const SortItem& item : scratch.items) {
+                const SortUnit& unit = scratch.units[firstMovable + item.unit];
                 for (std::uint32_t k = 0; k < unit.length; ++k)
-                    source.push_back(unit.first - base + k);
+                    scratch.source.push_back(unit.first - base + k);
             }
-            vPermuteRows(static_cast<long>(base), source);
+            vPermuteRows(static_cast<long>(base), scratch.source);
         }
     }
 
@@ -187,9 +271,9 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
         UpdateWindow();
 }
 
-std::vector<CVelSheet::SortUnit> CVelSheet::BuildSortUnits(long firstRow) const
+void CVelSheet::vBuildSortUnits(long firstRow, std::vector<SortUnit>& units) const
 {
-    std::vector<SortUnit> units;
+    units.clear();
     long row = firstRow;
     while (row <= m_lMaxRow) {
         long end = row + 1;
@@ -198,7 +282,6 @@ std::vector<CVelSheet::SortUnit> CVelSheet::BuildSortUnits(long firstRow) const
         units.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(end - row)});
         row = end;
     }
-    return units;
 }
 
 bool CVelSheet::bSortsAsEmpty(const VSS_CELLDATA& cell) const
@@ -211,69 +294,177 @@ bool CVelSheet::bSortsAsEmpty(const VSS_CELLDATA& cell) const
     return cell.nLen == 0 || slot + cell.nLen > m_stringPool.Count() || m_stringPool[slot] == 0;
 }
 
-std::vector<std::uint32_t> CVelSheet::SortedUnitOrder(const std::vector<SortUnit>& units, std::size_t firstMovable,
-                                                      std::size_t endMovable, const std::vector<long>& cols,
-                                                      int ascending)
+void CVelSheet::vReadSortKeys(const std::vector<long>& cols, int ascending, SortScratch& scratch,
+                              std::vector<unsigned short>& kinds) const
 {
-    const std::size_t count = endMovable - firstMovable;
+    const std::size_t count = scratch.rows.size();
     const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
+    scratch.keys.resize(cols.size());
+    for (std::vector<SortKey>& keys : scratch.keys)
+        keys.resize(count);
+    kinds.assign(cols.size(), 0);
 
-    // The keys, column by column: a column whose values are all of one
-    // number kind is compared by value, any other through iCellCompare.
-    std::vector<KeyKind> kinds(cols.size(), KeyKind::Cell);
-    std::vector<SortKey> keys(cols.size() * count);
-    for (std::size_t k = 0; k < cols.size(); ++k) {
-        SortKey* column = keys.data() + k * count;
-        unsigned short kindSeen = 0;
-        bool oneKind = true;
-        for (std::size_t u = 0; u < count; ++u) {
-            const std::size_t index = stride * units[firstMovable + u].first + static_cast<std::size_t>(cols[k]);
-            const VSS_CELLDATA& cell = m_cellData[index];
-            column[u].none = bSortsAsEmpty(cell);
-            column[u].cellIndex = static_cast<std::int64_t>(index);
-            if (!column[u].none) {
-                oneKind = oneKind && (kindSeen == 0 || kindSeen == cell.nType);
-                kindSeen = cell.nType;
+    // Empty cells: all alike, first or last by the placement and the direction.
+    const std::uint32_t emptyBand = VelSheetEmptyOrder(true, false, m_nEmptyPlacement, ascending) < 0 ? 0 : 2;
+    for (std::size_t u = 0; u < count; ++u) {
+        const VSS_CELLDATA* row = m_cellData.Data() + stride * scratch.rows[u];
+        for (std::size_t k = 0; k < cols.size(); ++k) {
+            const VSS_CELLDATA& cell = row[cols[k]];
+            SortKey& key = scratch.keys[k][u];
+            if (bSortsAsEmpty(cell)) {
+                key = {0, emptyBand, 0};
+                continue;
             }
-        }
-        if (!oneKind)
-            continue;
-        if (kindSeen == 0 || IsWholeKind(kindSeen))
-            kinds[k] = KeyKind::Whole;
-        else if (kindSeen == VSS_TYPE_DOUBLE)
-            kinds[k] = KeyKind::Real;
-        for (std::size_t u = 0; u < count && kinds[k] != KeyKind::Cell; ++u) {
-            const VSS_CELLDATA& cell = m_cellData[static_cast<std::size_t>(column[u].cellIndex)];
-            if (kinds[k] == KeyKind::Whole)
-                column[u].whole = column[u].none ? 0 : WholeValue(cell);
-            else
-                column[u].real = column[u].none ? 0.0 : cell.uValue.dValue;
+            key.band = 1;
+            std::memcpy(&key.value, &cell.uValue, sizeof key.value);
+            key.param = cell.nLen;
+            kinds[k] = kinds[k] == 0 || kinds[k] == cell.nType ? cell.nType : kMixedKinds;
         }
     }
+}
 
-    // The same answers as iCellCompare, column after column.
-    const short placement = m_nEmptyPlacement;
-    auto compareKey = [&](std::size_t k, std::uint32_t a, std::uint32_t b) {
-        const SortKey& keyA = keys[k * count + a];
-        const SortKey& keyB = keys[k * count + b];
-        if (kinds[k] == KeyKind::Cell)
-            return iCellCompare(cols[k], pGetCellData(static_cast<long>(keyA.cellIndex)),
-                                pGetCellData(static_cast<long>(keyB.cellIndex)), ascending);
-        if (keyA.none || keyB.none)
-            return VelSheetEmptyOrder(keyA.none, keyB.none, placement, ascending);
-        const int result = kinds[k] == KeyKind::Whole ? Sign(keyA.whole, keyB.whole) : Sign(keyA.real, keyB.real);
-        return ascending ? result : -result;
-    };
-    auto less = [&](std::uint32_t a, std::uint32_t b) {
-        for (std::size_t k = 0; k < cols.size(); ++k) {
-            if (const int result = compareKey(k, a, b))
-                return result < 0;
+BOOL CVelSheet::bEncodeSortKeys(long col, unsigned short kind, int ascending, std::vector<SortKey>& keys)
+{
+    const std::size_t count = keys.size();
+    const VSS_COLDATA& column = GetColData(col);
+    if (kind == kMixedKinds)
+        return FALSE;  // cells of different kinds are equal to each other, which no key can say
+    if (kind == VSS_TYPE_STRING && column.pfnSort != nullptr)
+        return FALSE;  // the caller's comparison decides each pair
+
+    if (kind == VSS_TYPE_STRING || kind == VSS_TYPE_LIST) {
+        std::vector<std::string> padded(kind == VSS_TYPE_STRING && column.bRightJustifySort ? count : 0);
+        std::vector<std::string_view> texts(count);
+        for (std::size_t u = 0; u < count; ++u) {
+            const SortKey& key = keys[u];
+            if (key.band != 1)
+                continue;
+            if (kind == VSS_TYPE_LIST) {
+                texts[u] = ListText(key.param, static_cast<std::int32_t>(key.value)).View();
+                continue;
+            }
+            const char* text = m_stringPool.Data() + static_cast<std::uint32_t>(key.value);
+            texts[u] = std::string_view(text, strnlen(text, key.param));
+            if (!padded.empty()) {
+                const std::size_t width = std::max<std::size_t>(key.param, texts[u].size());
+                padded[u].assign(width - texts[u].size(), ' ');
+                padded[u].append(texts[u]);
+                texts[u] = padded[u];
+            }
         }
-        return false;
+        // Texts collate in German order; list items compare byte by byte.
+        const std::vector<std::uint64_t> ranks =
+            kind == VSS_TYPE_STRING
+                ? RankTexts(texts, [](std::string_view text) { return CString::CollationKey(text); })
+                : RankTexts(texts, [](std::string_view text) { return std::string(text); });
+        for (std::size_t u = 0; u < count; ++u)
+            keys[u].value = ranks[u];
+    } else if (IsWholeKind(kind)) {
+        for (SortKey& key : keys)
+            key.value = EncodeWhole(WholeValue(kind, key.value));
+    } else if (kind == VSS_TYPE_DOUBLE) {
+        for (SortKey& key : keys)
+            key.value = EncodeReal(std::bit_cast<double>(key.value));
+    } else {
+        for (SortKey& key : keys)
+            key.value = 0;  // values of any other kind are all equal
+    }
+
+    for (SortKey& key : keys) {
+        if (key.band != 1)
+            key.value = 0;
+        else if (!ascending)
+            key.value = ~key.value;
+    }
+    return TRUE;
+}
+
+void CVelSheet::vOrderUnits(std::size_t firstMovable, std::size_t endMovable, const std::vector<long>& cols,
+                             int ascending, SortScratch& scratch)
+{
+    const std::size_t count = endMovable - firstMovable;
+    std::vector<std::uint32_t>& rows = scratch.rows;
+    rows.resize(count);
+    for (std::size_t u = 0; u < count; ++u)
+        rows[u] = scratch.units[firstMovable + u].first;
+
+    // The keys, column by column; a column whose cells need the full
+    // comparison keeps none and is compared through iCellCompare.
+    std::vector<unsigned short> kinds;
+    vReadSortKeys(cols, ascending, scratch, kinds);
+    std::vector<bool> encoded(cols.size());
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        encoded[k] = bEncodeSortKeys(cols[k], kinds[k], ascending, scratch.keys[k]) != FALSE;
+
+    // Sorted by the first column, then each run of equal units by the next,
+    // and so on; a list of runs still to do instead of recursion, so that a
+    // long list of columns cannot exhaust the stack.
+    std::vector<SortItem>& items = scratch.items;
+    items.resize(count);
+    for (std::size_t u = 0; u < count; ++u)
+        items[u] = {0, 1, static_cast<std::uint32_t>(u)};
+    scratch.merge.resize(count);
+    std::vector<SortRun> runs = {{0, count, 0}};
+    while (!runs.empty()) {
+        const SortRun run = runs.back();
+        runs.pop_back();
+        vOrderRun(run, cols, encoded, ascending, scratch, runs);
+    }
+}
+
+// Orders a run of items by its sort column with the key at hand in each item,
+// and adds every stretch of items equal there to the runs for the next column.
+void CVelSheet::vOrderRun(const SortRun& run, const std::vector<long>& cols, const std::vector<bool>& encoded,
+                          int ascending, SortScratch& scratch, std::vector<SortRun>& runs)
+{
+    SortItem* items = scratch.items.data() + run.begin;
+    const std::size_t count = run.end - run.begin;
+    const std::size_t k = run.column;
+    const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
+    const auto cellOf = [&](const SortItem& item) {
+        return pGetCellData(static_cast<long>(stride * scratch.rows[item.unit] + static_cast<std::size_t>(cols[k])));
+    };
+    const auto compare = [&](const SortItem& a, const SortItem& b) {
+        if (!encoded[k])
+            return iCellCompare(cols[k], cellOf(a), cellOf(b), ascending);
+        if (a.band != b.band)
+            return a.band < b.band ? -1 : 1;
+        return a.value < b.value ? -1 : b.value < a.value ? 1 : 0;
     };
 
-    std::vector<std::uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0u);
-    velsheet::StableSortIndices(order, less);
-    return order;
+    if (encoded[k]) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const SortKey& key = scratch.keys[k][items[i].unit];
+            items[i].value = key.value;
+            items[i].band = key.band;
+        }
+    }
+    if (encoded[k] && count >= kRadixFrom)
+        RadixSortItems(items, count, scratch.merge.data() + run.begin);
+    else
+        velsheet::StableSort(items, count, scratch.merge.data() + run.begin,
+                             [&](const SortItem& a, const SortItem& b) { return compare(a, b) < 0; });
+
+    if (k + 1 == cols.size())
+        return;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= count; ++i) {
+        if (i < count && compare(items[first], items[i]) == 0)
+            continue;
+        if (i - first > 1)
+            runs.push_back({run.begin + first, run.begin + i, k + 1});
+        first = i;
+    }
+}
+
+CVelSheet::SortScratch& CVelSheet::Scratch()
+{
+    if (!m_pSortScratch)
+        m_pSortScratch.reset(new SortScratch);
+    return *m_pSortScratch;
+}
+
+void CVelSheet::SortScratchDeleter::operator()(SortScratch* scratch) const noexcept
+{
+    delete scratch;
 }

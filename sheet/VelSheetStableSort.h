@@ -1,6 +1,6 @@
 #pragma once
 
-// A stable merge sort of index lists for the grid. Every loop is bounded by
+// A stable merge sort for the grid's orderings. Every loop is bounded by
 // positions, never by what a comparison answered, so a comparison that is not
 // a strict weak order (a caller's sort callback that answers at random, a NaN
 // amount) still ends after O(n log n) comparisons with a permutation of the
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace velsheet
@@ -16,11 +15,11 @@ namespace velsheet
 // Runs this long are sorted by insertion before the merging starts.
 constexpr std::size_t kInsertionRun = 24;
 
-template <class TLess>
-void InsertionSortRun(std::uint32_t* items, std::size_t count, TLess& less)
+template <class T, class TLess>
+void InsertionSortRun(T* items, std::size_t count, TLess& less)
 {
     for (std::size_t i = 1; i < count; ++i) {
-        const std::uint32_t item = items[i];
+        const T item = items[i];
         std::size_t j = i;
         while (j > 0 && less(item, items[j - 1])) {
             items[j] = items[j - 1];
@@ -32,9 +31,8 @@ void InsertionSortRun(std::uint32_t* items, std::size_t count, TLess& less)
 
 // Merges the sorted runs [0, middle) and [middle, count) of `from` into `to`;
 // on equal items the left run goes first.
-template <class TLess>
-void MergeRuns(const std::uint32_t* from, std::size_t middle, std::size_t count, std::uint32_t* to,
-               TLess& less)
+template <class T, class TLess>
+void MergeRuns(const T* from, std::size_t middle, std::size_t count, T* to, TLess& less)
 {
     std::size_t left = 0;
     std::size_t right = middle;
@@ -50,22 +48,21 @@ void MergeRuns(const std::uint32_t* from, std::size_t middle, std::size_t count,
     std::copy(from + right, from + count, to + out);
 }
 
-// Sorts `items` so that less(b, a) is false for every a in front of b as far
-// as the comparison is consistent; equal items keep their order.
-template <class TLess>
-void StableSortIndices(std::vector<std::uint32_t>& items, TLess less)
+// Sorts items[0, count) so that less(b, a) is false for every a in front of
+// b as far as the comparison is consistent; equal items keep their order.
+// `buffer` must hold count items.
+template <class T, class TLess>
+void StableSort(T* items, std::size_t count, T* buffer, TLess less)
 {
-    const std::size_t count = items.size();
     if (count < 2)
         return;
     for (std::size_t start = 0; start < count; start += kInsertionRun)
-        InsertionSortRun(items.data() + start, std::min(kInsertionRun, count - start), less);
+        InsertionSortRun(items + start, std::min(kInsertionRun, count - start), less);
     if (count <= kInsertionRun)
         return;
 
-    std::vector<std::uint32_t> buffer(count);
-    std::uint32_t* from = items.data();
-    std::uint32_t* to = buffer.data();
+    T* from = items;
+    T* to = buffer;
     for (std::size_t width = kInsertionRun; width < count; width *= 2) {
         for (std::size_t start = 0; start < count; start += 2 * width) {
             const std::size_t length = std::min(2 * width, count - start);
@@ -73,7 +70,14 @@ void StableSortIndices(std::vector<std::uint32_t>& items, TLess less)
         }
         std::swap(from, to);
     }
-    if (from != items.data())
-        std::copy(from, from + count, items.data());
+    if (from != items)
+        std::copy(from, from + count, items);
+}
+
+template <class T, class TLess>
+void StableSort(std::vector<T>& items, TLess less)
+{
+    std::vector<T> buffer(items.size());
+    StableSort(items.data(), items.size(), buffer.data(), less);
 }
 }

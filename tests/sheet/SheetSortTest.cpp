@@ -4,6 +4,7 @@
 #include "tests/sheet/SheetTestSupport.h"
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,6 +224,69 @@ TEST_F(SortSheet, StringCallbacksAndRightJustifiedTextsDecide)
     sheet.vSetRightJustifySort(3, 1);
     sheet.vSortRows(3, 1);
     EXPECT_EQ(Order(), (Ids{1, 2, 3, 4}));  // as numbers
+}
+
+// Large tables take the keyed paths of the sort; they must order exactly as
+// iCellCompare orders, column by column, with ties in their old order.
+TEST(SheetSortLarge, KeyedSortingOrdersAsTheCellComparisonDoes)
+{
+    const long rows = 3000;
+    std::mt19937 random(7);
+    TestSheet sheet;
+    TestSheet reference;
+    for (TestSheet* grid : {&sheet, &reference}) {
+        grid->vSetMaxColRow(5, rows);
+        grid->vSetDoubleFormat(2, -2, 2, 3);
+        grid->vSetStringFormat(3, -2, 12, 1);
+        grid->vSetCDateFormat(4, -2, 4, 3);
+    }
+    const char* names[] = {"M\xFCller", "Muller", "muller", "\xC4rger", "Arger", "Zorn", "", "10", "9"};
+    const double amounts[] = {-0.0, 0.0, -12.5, 12.5, 1e300, -1e300, 3.25};
+    for (long row = 1; row <= rows; ++row) {
+        const auto pick = static_cast<std::size_t>(random());
+        for (TestSheet* grid : {&sheet, &reference}) {
+            grid->vSetLongData(1, row, row);
+            if (pick % 11 != 0)
+                grid->vSetDoubleData(2, row, amounts[pick % 7]);
+            grid->vSetStringData(3, row, names[pick % 9]);
+            if (pick % 5 != 0)
+                grid->vSetCDateData(4, row, CDate(static_cast<short>(pick % 3 + 1), 1, 2025));
+            grid->vSetLongData(5, row, static_cast<long>(pick % 4) - 2);
+        }
+    }
+
+    const struct
+    {
+        std::vector<long> cols;
+        short ascending;
+        short placement;
+    } cases[] = {
+        {{2}, 1, 0}, {{2}, 0, 2}, {{3}, 1, 1}, {{3, 2}, 0, 3}, {{4, 5, 3}, 1, 2}, {{5, 4, 2, 3}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        sheet.vAllowAutoSort(0, 1, c.placement);
+        reference.vAllowAutoSort(0, 1, c.placement);
+        sheet.vSortRows(1, 1);
+        std::vector<long> expected(static_cast<std::size_t>(rows));
+        std::iota(expected.begin(), expected.end(), 1L);
+        std::stable_sort(expected.begin(), expected.end(), [&](long a, long b) {
+            for (long col : c.cols) {
+                if (const int result = reference.iCellCompare(col, reference.pGetCellData(col, a),
+                                                              reference.pGetCellData(col, b), c.ascending))
+                    return result < 0;
+            }
+            return false;
+        });
+        CDWordArray cols;
+        for (long col : c.cols)
+            cols.Add(static_cast<DWORD>(col));
+        sheet.vSortRowsX(cols, c.ascending);
+        for (long row = 1; row <= rows; ++row) {
+            long id = 0;
+            sheet.bGetLongData(1, row, id);
+            ASSERT_EQ(id, expected[static_cast<std::size_t>(row - 1)]) << "columns " << c.cols.size() << " row " << row;
+        }
+    }
 }
 
 TEST_F(SortSheet, ComparisonsThatAreNoOrderEndWithEveryRowKept)
