@@ -3,21 +3,25 @@
 // last of them (the header row when none are frozen) and, when the settings
 // keep it, the last unit stay where they are.
 //
-//   vSortRowsX -> vBuildSortUnits -> vOrderUnits (bEncodeSortKeys for each
-//   column, then a stable merge sort of the units) -> vPermuteRows (each row
-//   copied once) -> vRedrawZebra, repaint
+//   vSortRowsX -> vBuildSortUnits -> vOrderUnits (vReadSortKeys, then
+//   bEncodeSortKeys per column, then vOrderRun column after column on the runs
+//   of units still tied) -> vPermuteRows (each row copied once) ->
+//   vRedrawZebra, repaint
 //
-// The cell records stay in place while comparing. Each sort column becomes one
+// The cell records stay in place while ordering. Each sort column becomes one
 // key per unit, encoded so that comparing two unsigned numbers gives the order
 // of iCellCompare (texts and list items by the rank of their text among the
-// distinct texts); only a column with a sort callback or with cells of several
-// kinds is compared pair by pair through iCellCompare.
+// distinct texts), and the units are sorted by those bytes with a stable
+// counting sort. Only a column with a sort callback or with cells of several
+// kinds is compared pair by pair through iCellCompare, in a merge sort that
+// ends whatever the comparison answers. Equal units keep their order.
 #include "sheet/CVelSheet.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -194,8 +198,8 @@ struct CVelSheet::SortScratch
     std::vector<SortUnit> units;            // the units from the frozen rows on
     std::vector<std::uint32_t> rows;        // the first row of each movable unit
     std::vector<std::vector<SortKey>> keys; // per sort column, per movable unit
-    std::vector<SortItem> items;            // the movable units with their first key
-    std::vector<SortItem> merge;            // the merge sort's second buffer
+    std::vector<SortItem> items;            // the movable units, in the order being built
+    std::vector<SortItem> merge;            // the second buffer of either sort
     std::vector<std::uint32_t> source;      // per moving row, the row it takes
 };
 
@@ -246,13 +250,16 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
     if (m_bSortLastRow == 0 && endMovable > firstMovable)
         --endMovable;
 
-    // 4. and 5. Order the movable units, then move every row once.
+    // 4. and 5. Order the movable units, then move every row once. Without
+    // the memory to order them the rows stay as they are.
     if (endMovable > firstMovable + 1) {
         const long cols = m_lMaxCol;
         const long rows = m_lMaxRow;
-        vOrderUnits(firstMovable, endMovable, keys, ascending, scratch);
-        // A comparison callback that changed the table's shape leaves the rows where they are.
-        if (m_lMaxCol == cols && m_lMaxRow == rows) {
+        try {
+            vOrderUnits(firstMovable, endMovable, keys, ascending, scratch);
+            // A comparison callback that changed the table's shape leaves the rows where they are.
+            if (m_lMaxCol != cols || m_lMaxRow != rows)
+                return;
             const std::uint32_t base = scratch.units[firstMovable].first;
             scratch.source.clear();
             for (const SortItem& item : scratch.items) {
@@ -261,6 +268,9 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
                     scratch.source.push_back(unit.first - base + k);
             }
             vPermuteRows(static_cast<long>(base), scratch.source);
+        } catch (const std::bad_alloc&) {
+            m_pSortScratch.reset();
+            return;
         }
     }
 
