@@ -11,7 +11,10 @@ void CVelSheet::vGroupRows(long first, long count)
         AfxThrowInvalidArgException();
     if (count == 0)
         return;
-    const long head = lLoadedRowArg(first);
+    if (first < 0)
+        AfxThrowInvalidArgException();
+    // In callback mode the window of loaded rows moves to the head row.
+    const long head = GetRange(0, first).firstRow;
     if (count - 1 > m_lMaxRow - head)
         AfxThrowInvalidArgException();
 

@@ -4,6 +4,8 @@
 #include "tests/sheet/SheetTestSupport.h"
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,30 @@ TEST(SheetRowOps, DeletingRowsMovesTheCursorAndAnchorAlong)
     EXPECT_EQ(sheet.m_lCursorCol, 4);
     sheet.vSetMaxCol(2);
     EXPECT_EQ(sheet.m_lCursorCol, 2);
+}
+
+TEST(SheetRowOps, ArgumentsOutsideTheTableAreRefusedAndChangeNothing)
+{
+    TestSheet sheet;
+    Number(sheet, 3, 4);
+    TestSheet other;
+    const std::function<void()> calls[] = {
+        [&] { sheet.vInsertRows(1, -1); },      [&] { sheet.vInsertRows(6, 1); },
+        [&] { sheet.vInsertRows(0, 1); },       [&] { sheet.vInsertCols(5, 1); },
+        [&] { sheet.vInsertCols(1, -2); },      [&] { sheet.vDeleteRows(1, -1); },
+        [&] { sheet.vDeleteRows(4, 2); },       [&] { sheet.vDeleteRows(0, 1); },
+        [&] { sheet.vDeleteCols(3, 2); },       [&] { sheet.vDeleteCols(-1, 1); },
+        [&] { sheet.vSwapRows(0, 5); },         [&] { sheet.vCopyRowData(-1, 2); },
+        [&] { sheet.vCopyColData(4, 1); },      [&] { sheet.vGroupRows(-1, 2); },
+        [&] { sheet.vGroupRows(4, 2); },        [&] { sheet.vDeactivateRow(5, 1); },
+        [&] { sheet.vCopyRowsTo(&other, 5, -1); }, [&] { sheet.vSetMaxColRow(-1, 2); },
+    };
+    for (std::size_t i = 0; i < std::size(calls); ++i)
+        EXPECT_TRUE(Raises<CInvalidArgException>(calls[i])) << i;
+    EXPECT_EQ(sheet.lGetMaxCol(), 3);
+    EXPECT_EQ(ColumnOne(sheet), (std::vector<long>{1, 2, 3, 4}));
+    for (long row = 0; row <= 4; ++row)
+        EXPECT_EQ(sheet.GetRowData(row).nGroup, 0);
 }
 
 TEST(SheetRowOps, InsertedRowsAreNotSelectedAndLeaveTheCursorWhereItIs)
