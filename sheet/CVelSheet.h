@@ -394,23 +394,10 @@ private:
     void vPermuteRows(long first, const std::vector<std::uint32_t>& source);
     void vPermuteCols(long first, const std::vector<std::uint32_t>& source);
 
-    // Sorting (VelSheetSort.cpp)
-    struct SortUnit
-    {
-        std::uint32_t first;   // loaded row of the unit's head
-        std::uint32_t length;  // the head and the grouped rows below it
-    };
-    // One sort column's key of one unit: comparing (band, value) as unsigned
-    // numbers gives the order iCellCompare gives.
-    struct SortKey
-    {
-        std::uint64_t value = 0;
-        std::uint32_t band = 0;   // 0 empty cells first, 1 cells with a value, 2 empty cells last
-        std::uint16_t param = 0;  // while reading: the cell's kind parameter (capacity, list)
-    };
-    // Working memory of the last sort, kept for the next one: a table sorted
-    // again and again (header clicks) reuses it instead of taking fresh pages
-    // each time. It is a few percent of the table's own size.
+    // Sorting (VelSheetSort.cpp). The working memory of the last sort is kept
+    // for the next one: a table sorted again and again (header clicks) reuses
+    // it instead of taking fresh pages each time. It is a few percent of the
+    // table's own size.
     struct SortScratch;
     struct SortScratchDeleter
     {
@@ -418,25 +405,15 @@ private:
     };
     std::unique_ptr<SortScratch, SortScratchDeleter> m_pSortScratch;
     SortScratch& Scratch();
-    void vBuildSortUnits(long firstRow, std::vector<SortUnit>& units) const;
+    void vBuildSortUnits(long firstRow, SortScratch& scratch) const;
     // Orders the movable units; scratch.items then lists them in their new order.
-    void vOrderUnits(std::size_t firstMovable, std::size_t endMovable, const std::vector<long>& cols,
-                     int ascending, SortScratch& scratch);
-    struct SortRun
-    {
-        std::size_t begin;   // items[begin, end) are equal in the columns before `column`
-        std::size_t end;
-        std::size_t column;  // index into the sort columns
-    };
-    void vOrderRun(const SortRun& run, const std::vector<long>& cols, const std::vector<bool>& encoded,
-                   int ascending, SortScratch& scratch, std::vector<SortRun>& runs);
-    // Reads the sort columns' cells of the movable units, each row once; kinds
-    // receives each column's kind of cell (0 none with a value, 0xFFFF several).
-    void vReadSortKeys(const std::vector<long>& cols, int ascending, SortScratch& scratch,
-                       std::vector<unsigned short>& kinds) const;
-    // Turns the cells' values read for column col into keys; FALSE when its
+    void vOrderUnits(std::size_t firstMovable, std::size_t endMovable, SortScratch& scratch);
+    void vOrderRun(std::size_t begin, std::size_t end, std::size_t column, SortScratch& scratch);
+    // Reads the sort columns' cells of the movable units, each row once.
+    void vReadSortKeys(SortScratch& scratch) const;
+    // Turns the values read for one sort column into keys; FALSE when its
     // cells must be compared pair by pair (a sort callback, several kinds).
-    BOOL bEncodeSortKeys(long col, unsigned short kind, int ascending, std::vector<SortKey>& keys);
+    BOOL bEncodeSortKeys(std::size_t column, SortScratch& scratch);
     // Whether a cell counts as having no value when sorting (an empty text
     // counts as none).
     bool bSortsAsEmpty(const VSS_CELLDATA& cell) const;

@@ -144,6 +144,30 @@ std::vector<std::uint64_t> RankTexts(const std::vector<std::string_view>& texts,
     return ranks;
 }
 
+// A row and the grouped rows directly below it.
+struct SortUnit
+{
+    std::uint32_t first;   // loaded row of the head
+    std::uint32_t length;
+};
+
+// One sort column's key of one unit: comparing (band, value) as unsigned
+// numbers gives the order iCellCompare gives.
+struct SortKey
+{
+    std::uint64_t value;
+    std::uint32_t band;   // 0 empty cells first, 1 cells with a value, 2 empty cells last
+    std::uint16_t param;  // while reading: the cell's kind parameter (capacity, list)
+};
+
+// Items [begin, end) are equal in the sort columns before `column`.
+struct SortRun
+{
+    std::size_t begin;
+    std::size_t end;
+    std::size_t column;  // index into the sort columns
+};
+
 // A unit in the order being built, with the key of the column at hand.
 struct SortItem
 {
@@ -195,12 +219,17 @@ DWORD SortColumn(long col, long maxCol)
 
 struct CVelSheet::SortScratch
 {
-    std::vector<SortUnit> units;            // the units from the frozen rows on
-    std::vector<std::uint32_t> rows;        // the first row of each movable unit
-    std::vector<std::vector<SortKey>> keys; // per sort column, per movable unit
-    std::vector<SortItem> items;            // the movable units, in the order being built
-    std::vector<SortItem> merge;            // the second buffer of either sort
-    std::vector<std::uint32_t> source;      // per moving row, the row it takes
+    std::vector<long> cols;                  // the sort columns, the first deciding first
+    int ascending = 1;
+    std::vector<SortUnit> units;             // the units from the frozen rows on
+    std::vector<std::uint32_t> rows;         // the first row of each movable unit
+    std::vector<std::vector<SortKey>> keys;  // per sort column, per movable unit
+    std::vector<unsigned short> kinds;       // per sort column: the kind of its cells (0 none, kMixedKinds)
+    std::vector<bool> encoded;               // per sort column: keys made (else iCellCompare)
+    std::vector<SortItem> items;             // the movable units, in the order being built
+    std::vector<SortItem> merge;             // the second buffer of either sort
+    std::vector<SortRun> runs;               // stretches still to order by a later column
+    std::vector<std::uint32_t> source;       // per moving row, the row it takes
 };
 
 void CVelSheet::vSortRows(long col, short ascending)
@@ -223,17 +252,14 @@ void CVelSheet::vSortRowsN(long col1, long col2, long col3, short ascending)
 void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
 {
     // Columns outside the table are refused before anything changes.
-    std::vector<long> keys;
-    keys.reserve(static_cast<std::size_t>(cols.GetSize()));
     for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
         if (cols[i] > static_cast<DWORD>(m_lMaxCol))
             AfxThrowInvalidArgException();
-        keys.push_back(static_cast<long>(cols[i]));
     }
 
     // 1. In callback mode the grid holds only a window of the rows.
     m_bLastSortAscending = ascending != 0 ? 1 : 0;
-    if (m_bCallbackMode || keys.empty() || m_bSorting)
+    if (m_bCallbackMode || cols.GetSize() == 0 || m_bSorting)
         return;
     const FlagScope sorting(m_bSorting);
 
@@ -244,7 +270,9 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
 
     // 3. The units; the first and, when the last row is kept, the last stay.
     SortScratch& scratch = Scratch();
-    vBuildSortUnits(std::clamp(m_lFrozenRows, 0L, m_lMaxRow), scratch.units);
+    scratch.cols.assign(cols.GetData(), cols.GetData() + cols.GetSize());
+    scratch.ascending = ascending;
+    vBuildSortUnits(std::clamp(m_lFrozenRows, 0L, m_lMaxRow), scratch);
     const std::size_t firstMovable = 1;
     std::size_t endMovable = scratch.units.size();
     if (m_bSortLastRow == 0 && endMovable > firstMovable)
@@ -253,12 +281,12 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
     // 4. and 5. Order the movable units, then move every row once. Without
     // the memory to order them the rows stay as they are.
     if (endMovable > firstMovable + 1) {
-        const long cols = m_lMaxCol;
-        const long rows = m_lMaxRow;
+        const long tableCols = m_lMaxCol;
+        const long tableRows = m_lMaxRow;
         try {
-            vOrderUnits(firstMovable, endMovable, keys, ascending, scratch);
+            vOrderUnits(firstMovable, endMovable, scratch);
             // A comparison callback that changed the table's shape leaves the rows where they are.
-            if (m_lMaxCol != cols || m_lMaxRow != rows)
+            if (m_lMaxCol != tableCols || m_lMaxRow != tableRows)
                 return;
             const std::uint32_t base = scratch.units[firstMovable].first;
             scratch.source.clear();
@@ -281,15 +309,15 @@ void CVelSheet::vSortRowsX(CDWordArray& cols, short ascending)
         UpdateWindow();
 }
 
-void CVelSheet::vBuildSortUnits(long firstRow, std::vector<SortUnit>& units) const
+void CVelSheet::vBuildSortUnits(long firstRow, SortScratch& scratch) const
 {
-    units.clear();
+    scratch.units.clear();
     long row = firstRow;
     while (row <= m_lMaxRow) {
         long end = row + 1;
         while (end <= m_lMaxRow && m_rowData[static_cast<std::size_t>(end)].nGroup == 2)
             ++end;
-        units.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(end - row)});
+        scratch.units.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(end - row)});
         row = end;
     }
 }
@@ -304,22 +332,23 @@ bool CVelSheet::bSortsAsEmpty(const VSS_CELLDATA& cell) const
     return cell.nLen == 0 || slot + cell.nLen > m_stringPool.Count() || m_stringPool[slot] == 0;
 }
 
-void CVelSheet::vReadSortKeys(const std::vector<long>& cols, int ascending, SortScratch& scratch,
-                              std::vector<unsigned short>& kinds) const
+void CVelSheet::vReadSortKeys(SortScratch& scratch) const
 {
     const std::size_t count = scratch.rows.size();
+    const std::size_t columns = scratch.cols.size();
     const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
-    scratch.keys.resize(cols.size());
+    scratch.keys.resize(columns);
     for (std::vector<SortKey>& keys : scratch.keys)
         keys.resize(count);
-    kinds.assign(cols.size(), 0);
+    scratch.kinds.assign(columns, 0);
 
     // Empty cells: all alike, first or last by the placement and the direction.
-    const std::uint32_t emptyBand = VelSheetEmptyOrder(true, false, m_nEmptyPlacement, ascending) < 0 ? 0 : 2;
+    const std::uint32_t emptyBand =
+        VelSheetEmptyOrder(true, false, m_nEmptyPlacement, scratch.ascending) < 0 ? 0 : 2;
     for (std::size_t u = 0; u < count; ++u) {
         const VSS_CELLDATA* row = m_cellData.Data() + stride * scratch.rows[u];
-        for (std::size_t k = 0; k < cols.size(); ++k) {
-            const VSS_CELLDATA& cell = row[cols[k]];
+        for (std::size_t k = 0; k < columns; ++k) {
+            const VSS_CELLDATA& cell = row[scratch.cols[k]];
             SortKey& key = scratch.keys[k][u];
             if (bSortsAsEmpty(cell)) {
                 key = {0, emptyBand, 0};
@@ -328,22 +357,25 @@ void CVelSheet::vReadSortKeys(const std::vector<long>& cols, int ascending, Sort
             key.band = 1;
             std::memcpy(&key.value, &cell.uValue, sizeof key.value);
             key.param = cell.nLen;
-            kinds[k] = kinds[k] == 0 || kinds[k] == cell.nType ? cell.nType : kMixedKinds;
+            unsigned short& kind = scratch.kinds[k];
+            kind = kind == 0 || kind == cell.nType ? cell.nType : kMixedKinds;
         }
     }
 }
 
-BOOL CVelSheet::bEncodeSortKeys(long col, unsigned short kind, int ascending, std::vector<SortKey>& keys)
+BOOL CVelSheet::bEncodeSortKeys(std::size_t column, SortScratch& scratch)
 {
-    const std::size_t count = keys.size();
-    const VSS_COLDATA& column = GetColData(col);
+    std::vector<SortKey>& keys = scratch.keys[column];
+    const unsigned short kind = scratch.kinds[column];
+    const VSS_COLDATA& record = GetColData(scratch.cols[column]);
     if (kind == kMixedKinds)
         return FALSE;  // cells of different kinds are equal to each other, which no key can say
-    if (kind == VSS_TYPE_STRING && column.pfnSort != nullptr)
+    if (kind == VSS_TYPE_STRING && record.pfnSort != nullptr)
         return FALSE;  // the caller's comparison decides each pair
 
     if (kind == VSS_TYPE_STRING || kind == VSS_TYPE_LIST) {
-        std::vector<std::string> padded(kind == VSS_TYPE_STRING && column.bRightJustifySort ? count : 0);
+        const std::size_t count = keys.size();
+        std::vector<std::string> padded(kind == VSS_TYPE_STRING && record.bRightJustifySort ? count : 0);
         std::vector<std::string_view> texts(count);
         for (std::size_t u = 0; u < count; ++u) {
             const SortKey& key = keys[u];
@@ -383,86 +415,83 @@ BOOL CVelSheet::bEncodeSortKeys(long col, unsigned short kind, int ascending, st
     for (SortKey& key : keys) {
         if (key.band != 1)
             key.value = 0;
-        else if (!ascending)
+        else if (!scratch.ascending)
             key.value = ~key.value;
     }
     return TRUE;
 }
 
-void CVelSheet::vOrderUnits(std::size_t firstMovable, std::size_t endMovable, const std::vector<long>& cols,
-                             int ascending, SortScratch& scratch)
+void CVelSheet::vOrderUnits(std::size_t firstMovable, std::size_t endMovable, SortScratch& scratch)
 {
     const std::size_t count = endMovable - firstMovable;
-    std::vector<std::uint32_t>& rows = scratch.rows;
-    rows.resize(count);
+    scratch.rows.resize(count);
     for (std::size_t u = 0; u < count; ++u)
-        rows[u] = scratch.units[firstMovable + u].first;
+        scratch.rows[u] = scratch.units[firstMovable + u].first;
 
     // The keys, column by column; a column whose cells need the full
     // comparison keeps none and is compared through iCellCompare.
-    std::vector<unsigned short> kinds;
-    vReadSortKeys(cols, ascending, scratch, kinds);
-    std::vector<bool> encoded(cols.size());
-    for (std::size_t k = 0; k < cols.size(); ++k)
-        encoded[k] = bEncodeSortKeys(cols[k], kinds[k], ascending, scratch.keys[k]) != FALSE;
+    vReadSortKeys(scratch);
+    scratch.encoded.assign(scratch.cols.size(), false);
+    for (std::size_t k = 0; k < scratch.cols.size(); ++k)
+        scratch.encoded[k] = bEncodeSortKeys(k, scratch) != FALSE;
 
     // Sorted by the first column, then each run of equal units by the next,
     // and so on; a list of runs still to do instead of recursion, so that a
     // long list of columns cannot exhaust the stack.
-    std::vector<SortItem>& items = scratch.items;
-    items.resize(count);
+    scratch.items.resize(count);
     for (std::size_t u = 0; u < count; ++u)
-        items[u] = {0, 1, static_cast<std::uint32_t>(u)};
+        scratch.items[u] = {0, 1, static_cast<std::uint32_t>(u)};
     scratch.merge.resize(count);
-    std::vector<SortRun> runs = {{0, count, 0}};
-    while (!runs.empty()) {
-        const SortRun run = runs.back();
-        runs.pop_back();
-        vOrderRun(run, cols, encoded, ascending, scratch, runs);
+    scratch.runs.assign(1, SortRun{0, count, 0});
+    while (!scratch.runs.empty()) {
+        const SortRun run = scratch.runs.back();
+        scratch.runs.pop_back();
+        vOrderRun(run.begin, run.end, run.column, scratch);
     }
 }
 
-// Orders a run of items by its sort column with the key at hand in each item,
-// and adds every stretch of items equal there to the runs for the next column.
-void CVelSheet::vOrderRun(const SortRun& run, const std::vector<long>& cols, const std::vector<bool>& encoded,
-                          int ascending, SortScratch& scratch, std::vector<SortRun>& runs)
+// Orders items [begin, end) by sort column k with its key at hand in each
+// item, and adds every stretch of items equal there to the runs for the next
+// column.
+void CVelSheet::vOrderRun(std::size_t begin, std::size_t end, std::size_t k, SortScratch& scratch)
 {
-    SortItem* items = scratch.items.data() + run.begin;
-    const std::size_t count = run.end - run.begin;
-    const std::size_t k = run.column;
+    SortItem* items = scratch.items.data() + begin;
+    const std::size_t count = end - begin;
+    const long col = scratch.cols[k];
+    const bool encoded = scratch.encoded[k];
     const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
     const auto cellOf = [&](const SortItem& item) {
-        return pGetCellData(static_cast<long>(stride * scratch.rows[item.unit] + static_cast<std::size_t>(cols[k])));
+        return pGetCellData(static_cast<long>(stride * scratch.rows[item.unit] + static_cast<std::size_t>(col)));
     };
     const auto compare = [&](const SortItem& a, const SortItem& b) {
-        if (!encoded[k])
-            return iCellCompare(cols[k], cellOf(a), cellOf(b), ascending);
+        if (!encoded)
+            return iCellCompare(col, cellOf(a), cellOf(b), scratch.ascending);
         if (a.band != b.band)
             return a.band < b.band ? -1 : 1;
         return a.value < b.value ? -1 : b.value < a.value ? 1 : 0;
     };
 
-    if (encoded[k]) {
+    if (encoded) {
         for (std::size_t i = 0; i < count; ++i) {
             const SortKey& key = scratch.keys[k][items[i].unit];
             items[i].value = key.value;
             items[i].band = key.band;
         }
     }
-    if (encoded[k] && count >= kRadixFrom)
-        RadixSortItems(items, count, scratch.merge.data() + run.begin);
+    if (encoded && count >= kRadixFrom)
+        RadixSortItems(items, count, scratch.merge.data() + begin);
     else
-        velsheet::StableSort(items, count, scratch.merge.data() + run.begin,
+        velsheet::StableSort(items, count, scratch.merge.data() + begin,
                              [&](const SortItem& a, const SortItem& b) { return compare(a, b) < 0; });
 
-    if (k + 1 == cols.size())
+    if (k + 1 == scratch.cols.size())
         return;
     std::size_t first = 0;
     for (std::size_t i = 1; i <= count; ++i) {
         if (i < count && compare(items[first], items[i]) == 0)
             continue;
         if (i - first > 1)
-            runs.push_back({run.begin + first, run.begin + i, k + 1});
+            scratch.runs.push_back({begin + first, begin + i, k + 1});
         first = i;
     }
 }
