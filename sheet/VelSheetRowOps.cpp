@@ -320,7 +320,7 @@ void CVelSheet::vSwapRows(long a, long b)
     }
     m_bLayoutValid = FALSE;
     // The rows took their stripe colours along.
-    vRedrawZebra(std::min(rowA, rowB), std::abs(rowA - rowB) + 1);
+    vRedrawZebra(std::min(a, b), std::abs(a - b) + 1);
     vInvalidateCell(-1, a);
     vInvalidateCell(-1, b);
 }
@@ -395,13 +395,13 @@ void CVelSheet::vPermuteCols(long first, const std::vector<std::uint32_t>& sourc
     const std::size_t count = source.size();
     const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
     std::vector<VSS_CELLDATA> rowCells(count);
+    std::vector<VSS_COLDATA> records(m_colData.Data() + first, m_colData.Data() + first + count);
     for (long r = 0; r <= m_lMaxRow; ++r) {
         VSS_CELLDATA* cells = m_cellData.Data() + stride * static_cast<std::size_t>(r) + first;
         std::copy_n(cells, count, rowCells.data());
         for (std::size_t k = 0; k < count; ++k)
             cells[k] = rowCells[source[k]];
     }
-    std::vector<VSS_COLDATA> records(m_colData.Data() + first, m_colData.Data() + first + count);
     for (std::size_t k = 0; k < count; ++k)
         GetColData(first + static_cast<long>(k)) = records[source[k]];
     if (m_lCursorCol >= first && m_lCursorCol < first + static_cast<long>(count)) {
