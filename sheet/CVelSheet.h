@@ -15,8 +15,12 @@
 //   VelSheetText.cpp         vDataToString, bStringToData, vClipIn
 //   VelSheetCompare.cpp      iCellCompare and the per-column sort settings
 //   VelSheetLabelLists.cpp   the numbered label lists of list and cycle cells
-//   VelSheetRowOps.cpp       sizes: vSetMaxColRow, inserting and deleting rows
-//                            and columns, vClear
+//   VelSheetRowOps.cpp       sizes: vSetMaxColRow, inserting, deleting,
+//                            swapping and copying rows and columns, vClear
+//   VelSheetReorder.cpp      vTranspose, rows and columns ordered and hidden by
+//                            a configuration string, copying rows to another grid
+//   VelSheetSort.cpp         sorting rows by columns, groups moving as one
+//   VelSheetGroup.cpp        grouping and deactivating rows
 //   VelSheetGeometry.cpp     column widths, row heights, auto heights
 //   VelSheetSums.cpp         the sums footer's bookkeeping
 //   VelSheetWindow.cpp       the steps that need a window: invalidation,
@@ -36,8 +40,8 @@
 //
 // Still to come, each in a file of its own: layout and scrolling
 // (VelSheetLayout.cpp, VelSheetScroll.cpp), painting (VelSheetPaint.cpp),
-// cursor, selection, keys and mouse (VelSheetInput.cpp), sorting and grouping
-// (VelSheetSort.cpp) and the filter bar (VelSheetFilterBar.cpp).
+// cursor, selection, keys and mouse (VelSheetInput.cpp) and the filter bar
+// (VelSheetFilterBar.cpp).
 //
 // How things flow through them:
 //
@@ -196,11 +200,29 @@ public:
     void vSetColMap(VELSHEET_COLMAP* map);
     void vClipIn(long col1, long row1, long col2, long row2, CString text);
 
-    // ---- Rows and columns (VelSheetRowOps.cpp) --------------------------------
+    // ---- Rows and columns (VelSheetRowOps.cpp, VelSheetReorder.cpp) -----------
+    // Row and column arguments are table coordinates; one outside the table
+    // raises the invalid-argument exception and changes nothing.
     void vInsertRows(long before, long count);
     void vInsertCols(long before, long count);
     void vDeleteRows(long first, long count);
     void vDeleteCols(long first, long count);
+    void vSwapRows(long a, long b);
+    void vSwapCols(long a, long b);
+    void vCopyRowsTo(CVelSheet* dest, long row, long lastRow);
+    void vTranspose();
+    void vAutoLineNumbers(short on);
+    short bGetAutoLineNumbers() const { return m_bAutoLineNumbers; }
+    void vConfigureRowsPerString(CString ids);
+    void vConfigureColsPerString(CString ids);
+
+    // ---- Sorting and grouping (VelSheetSort.cpp, VelSheetGroup.cpp) ----------
+    void vSortRows(long col, short ascending);
+    void vSortRowsN(long col1, long col2, long col3, short ascending);
+    void vSortRowsX(CDWordArray& cols, short ascending);
+    short bGetLastSortAscending() const { return m_bLastSortAscending; }
+    void vGroupRows(long first, long count);
+    void vDeactivateRow(long row, int on);
 
     // ---- Sort settings read by iCellCompare (VelSheetCompare.cpp) -------------
     void vAllowAutoSort(short autoSort, short sortLastRow, short emptyPlacement);
@@ -223,6 +245,7 @@ public:
     // ---- Sums footer (VelSheetSums.cpp) -----------------------------------------
     void vAdjustSumForValue(long col, long row, double newValue);
     void vAdjustSumForMissing(long col, long row);
+    void vAdjustSumForEndedChildRelation(long col, long row);
 
     // ---- XML export (VelSheetXml.cpp) -------------------------------------------
     // Results 0 for success. Writing without a document raises the COM error
@@ -341,6 +364,13 @@ protected:
     void vRedrawOn(BOOL wasOn);
     void vCloseEdit();
 
+    // ---- Rows and columns (VelSheetRowOps.cpp) ----------------------------------
+    // Copy one row (column) record over another; the cells stay.
+    void vCopyRowData(long src, long dst);
+    void vCopyColData(long src, long dst);
+    // Recolours the zebra stripes of rows first.. (count 0: to the last row).
+    void vRedrawZebra(long first, long count);
+
     // ---- Grid-wide settings --------------------------------------------------
     char m_cDecimalSep = ',';   // separators from the [intl] section of WIN.INI
     char m_cDateSep = '.';
@@ -365,6 +395,13 @@ protected:
     short m_bAutoSort = 0;
     short m_bSortLastRow = 1;
     short m_nEmptyPlacement = 0;  // where cells without value go: 0 last, 1, 2 first, 3
+    short m_bLastSortAscending = 1;  // direction of the last vSortRowsX
+    BOOL m_bSorting = FALSE;         // a sort is running: a comparison callback cannot start another
+    // Row the selection of whole rows extends from; sorting, swapping and
+    // deleting carry it along with its row. -1 when unset. Kept per grid so
+    // that two grids never extend each other's selection.
+    long m_lAnchorRow = -1;
+    short m_bAutoLineNumbers = 0;    // the header column shows line numbers
 
 private:
     struct Range
@@ -445,6 +482,46 @@ private:
     static void vPrepareInsertedCell(VSS_CELLDATA& cell, bool keepCycle);
     void vInsertRowsAt(long before, long count);
     void vInsertColsAt(long before, long count);
+    // The loaded row of a table row argument; the invalid-argument exception
+    // when it is no single row of the table (or not loaded in callback mode).
+    long lLoadedRowArg(long row) const;
+    long lColArg(long col) const;
+    // Exchanges the cells and records of two loaded rows (columns).
+    void vExchangeRows(long a, long b);
+    void vExchangeCols(long a, long b);
+    // Puts loaded rows first..first + n - 1 into a new order: row first + k
+    // receives the row that was at first + source[k] (cells and records). The
+    // cursor and the anchor row follow their rows.
+    void vPermuteRows(long first, const std::vector<std::uint32_t>& source);
+    void vPermuteCols(long first, const std::vector<std::uint32_t>& source);
+
+    // Sorting (VelSheetSort.cpp). The working memory of the last sort is kept
+    // for the next one: a table sorted again and again (header clicks) reuses
+    // it instead of taking fresh pages each time. It is a few percent of the
+    // table's own size.
+    struct SortScratch;
+    struct SortScratchDeleter
+    {
+        void operator()(SortScratch* scratch) const noexcept;
+    };
+    std::unique_ptr<SortScratch, SortScratchDeleter> m_pSortScratch;
+    SortScratch& Scratch();
+    void vBuildSortUnits(long firstRow, SortScratch& scratch) const;
+    // Orders the movable units; scratch.items then lists them in their new order.
+    void vOrderUnits(std::size_t firstMovable, std::size_t endMovable, SortScratch& scratch);
+    void vOrderRun(std::size_t begin, std::size_t end, std::size_t column, SortScratch& scratch);
+    // Reads the sort columns' cells of the movable units, each row once.
+    void vReadSortKeys(SortScratch& scratch) const;
+    // Turns the values read for one sort column into keys; FALSE when its
+    // cells must be compared pair by pair (a sort callback, several kinds).
+    BOOL bEncodeSortKeys(std::size_t column, SortScratch& scratch);
+    // Whether a cell counts as having no value when sorting (an empty text
+    // counts as none).
+    bool bSortsAsEmpty(const VSS_CELLDATA& cell) const;
+
+    // Reordering (VelSheetReorder.cpp)
+    template <class TAxis>
+    void vConfigurePerString(TAxis& axis, const CString& ids);
 
     // ---- Storage -----------------------------------------------------------------
     long m_lMaxCol = 1;

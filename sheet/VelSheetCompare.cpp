@@ -50,18 +50,8 @@ int CVelSheet::iCellCompare(long col, VSS_CELLDATA* a, VSS_CELLDATA* b, int asce
     const CString textB = b->nType == VSS_TYPE_STRING && !b->bMissing ? ReadString(*b) : CString();
     const bool noneA = a->bMissing || (a->nType == VSS_TYPE_STRING && textA.IsEmpty());
     const bool noneB = b->bMissing || (b->nType == VSS_TYPE_STRING && textB.IsEmpty());
-    if (noneA && noneB)
-        return 0;
-    if (noneA || noneB) {
-        int result = noneA ? 1 : -1;
-        switch (m_nEmptyPlacement) {
-        case 1: if (!ascending) result = -result; break;
-        case 2: result = -result; break;
-        case 3: if (ascending) result = -result; break;
-        default: break;
-        }
-        return result;
-    }
+    if (noneA || noneB)
+        return VelSheetEmptyOrder(noneA, noneB, m_nEmptyPlacement, ascending);
 
     // 4.
     if (a->nType != b->nType)

@@ -40,6 +40,19 @@ inline void VelSheetAppendPadded(CString& text, long value, int width)
 constexpr const char* kVelSheetIndexField = "Index";
 constexpr const char* kVelSheetColourField = "TextColor";
 
+// The order of two cells of which at least one has no value: 0 when neither
+// has one, else +1 when a has none and -1 when b has none (cells without a
+// value last), turned round by the placement code: 1 when descending, 2
+// always, 3 when ascending.
+inline int VelSheetEmptyOrder(bool noneA, bool noneB, short placement, int ascending)
+{
+    if (noneA == noneB)
+        return 0;
+    const int result = noneA ? 1 : -1;
+    const bool turn = placement == 2 || (placement == 1 && !ascending) || (placement == 3 && ascending);
+    return turn ? -result : result;
+}
+
 // The pool grows in steps of this many bytes.
 constexpr long kVelSheetPoolStep = 8092;
 

@@ -3,6 +3,7 @@
 #include "sheet/CVelSheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gfx/SysColors.h"
@@ -16,6 +17,14 @@ void MoveCells(VSS_CELLDATA* target, const VSS_CELLDATA* source, long count)
 {
     if (count > 0)
         std::memmove(static_cast<void*>(target), source, sizeof(VSS_CELLDATA) * static_cast<std::size_t>(count));
+}
+
+// Asks the processor for the cache lines of a row of cells.
+void PrefetchCells(const VSS_CELLDATA* cells, std::size_t count)
+{
+    const char* bytes = reinterpret_cast<const char*>(cells);
+    for (std::size_t offset = 0; offset < count * sizeof(VSS_CELLDATA); offset += 64)
+        __builtin_prefetch(bytes + offset);
 }
 
 template <class TRecord>
@@ -66,9 +75,15 @@ void CVelSheet::vInsertRows(long before, long count)
         AfxThrowInvalidArgException();
     if (count == 0)
         return;
+    const bool appendsOne = before == m_lMaxRow + 1 && count == 1;
     vInsertRowsAt(before, count);
+    if (m_lAnchorRow >= before)
+        m_lAnchorRow += count;
     m_bLayoutValid = FALSE;
-    vInvalidateCell(-1, -1);
+    // The stripes below change phase unless an even number of rows came in.
+    vRedrawZebra(before, count % 2 == 0 ? count : 0);
+    m_lBaseRow = std::max(1L, std::min(m_lBaseRow, m_lMaxRow));
+    vInvalidateCell(-1, appendsOne ? before : -1);
 }
 
 void CVelSheet::vInsertRowsAt(long before, long count)
@@ -97,6 +112,7 @@ void CVelSheet::vInsertRowsAt(long before, long count)
     templateRecord.bHidden = 0;
     templateRecord.bDeactivated = 0;
     templateRecord.lAutoHeight = 0;
+    templateRecord.bSelected = 0;  // nobody selected the new rows
 
     // 2. Room first (pool and table), so that running out of memory changes nothing.
     vReserveStringSpace(slotBytes * static_cast<std::uint64_t>(count));
@@ -149,8 +165,13 @@ void CVelSheet::vDeleteRows(long first, long count)
         m_lCursorRow = std::max(1L, rows);
     else if (m_lCursorRow > first)
         m_lCursorRow = std::max(1L, m_lCursorRow - count);
+    if (m_lAnchorRow >= first + count)
+        m_lAnchorRow -= count;
+    else if (m_lAnchorRow >= first)
+        m_lAnchorRow = -1;
     vResize(m_lMaxCol, rows);
     m_lBaseRow = std::max(1L, std::min(m_lBaseRow, rows));
+    vRedrawZebra(first, 0);
     vInvalidateCell(-1, -1);
 }
 
@@ -162,9 +183,10 @@ void CVelSheet::vInsertCols(long before, long count)
         AfxThrowInvalidArgException();
     if (count == 0)
         return;
+    const bool appendsOne = before == m_lMaxCol + 1 && count == 1;
     vInsertColsAt(before, count);
     m_bLayoutValid = FALSE;
-    vInvalidateCell(-1, -1);
+    vInvalidateCell(appendsOne ? before : -1, -1);
 }
 
 void CVelSheet::vInsertColsAt(long before, long count)
@@ -191,6 +213,7 @@ void CVelSheet::vInsertColsAt(long before, long count)
         templateRecord = GetColData(templateCol);
     templateRecord.lUserData = 0;
     templateRecord.bHidden = 0;
+    templateRecord.bSelected = 0;
 
     // 2. Room first.
     vReserveStringSpace(slotBytes * static_cast<std::uint64_t>(count));
@@ -251,6 +274,152 @@ void CVelSheet::vDeleteCols(long first, long count)
     vInvalidateCell(-1, -1);
 }
 
+// ---- Swapping and copying -------------------------------------------------------------
+
+long CVelSheet::lLoadedRowArg(long row) const
+{
+    const long loaded = lTableToLoadedRow(row);
+    if (loaded < 0)
+        AfxThrowInvalidArgException();
+    return loaded;
+}
+
+long CVelSheet::lColArg(long col) const
+{
+    if (col < 0 || col > m_lMaxCol)
+        AfxThrowInvalidArgException();
+    return col;
+}
+
+void CVelSheet::vExchangeRows(long a, long b)
+{
+    const long stride = m_lMaxCol + 1;
+    VSS_CELLDATA* cells = m_cellData.Data();
+    std::swap_ranges(cells + stride * a, cells + stride * (a + 1), cells + stride * b);
+    std::swap(GetRowData(a), GetRowData(b));
+}
+
+void CVelSheet::vExchangeCols(long a, long b)
+{
+    const long stride = m_lMaxCol + 1;
+    VSS_CELLDATA* cells = m_cellData.Data();
+    for (long r = 0; r <= m_lMaxRow; ++r)
+        std::swap(cells[stride * r + a], cells[stride * r + b]);
+    std::swap(GetColData(a), GetColData(b));
+}
+
+void CVelSheet::vSwapRows(long a, long b)
+{
+    const long rowA = lLoadedRowArg(a);
+    const long rowB = lLoadedRowArg(b);
+    if (rowA == rowB)
+        return;
+    vCloseEdit();
+    vExchangeRows(rowA, rowB);
+    for (long* row : {&m_lCursorRow, &m_lAnchorRow}) {
+        if (*row == rowA)
+            *row = rowB;
+        else if (*row == rowB)
+            *row = rowA;
+    }
+    m_bLayoutValid = FALSE;
+    // The rows took their stripe colours along.
+    vRedrawZebra(std::min(a, b), std::abs(a - b) + 1);
+    vInvalidateCell(-1, a);
+    vInvalidateCell(-1, b);
+}
+
+void CVelSheet::vSwapCols(long, long)
+{
+    // Columns keep their places; vConfigureColsPerString reorders them.
+}
+
+void CVelSheet::vCopyRowData(long src, long dst)
+{
+    const long from = lLoadedRowArg(src);
+    const long to = lLoadedRowArg(dst);
+    GetRowData(to) = GetRowData(from);
+    if (m_lAnchorRow == from)
+        m_lAnchorRow = to;
+    m_bLayoutValid = FALSE;
+}
+
+void CVelSheet::vCopyColData(long src, long dst)
+{
+    GetColData(lColArg(dst)) = GetColData(lColArg(src));
+    m_bLayoutValid = FALSE;
+}
+
+// Follows each cycle of the permutation once, lifting one row into a buffer,
+// so that every row is copied once and no second table is needed.
+void CVelSheet::vPermuteRows(long first, const std::vector<std::uint32_t>& source)
+{
+    const std::size_t count = source.size();
+    const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
+    VSS_CELLDATA* cells = m_cellData.Data() + stride * static_cast<std::size_t>(first);
+    VSS_ROWDATA* records = m_rowData.Data() + first;
+    std::vector<VSS_CELLDATA> liftedCells(stride);
+    std::vector<bool> placed(count);
+    for (std::size_t start = 0; start < count; ++start) {
+        if (placed[start] || source[start] == start)
+            continue;
+        std::copy_n(cells + stride * start, stride, liftedCells.data());
+        const VSS_ROWDATA liftedRecord = records[start];
+        std::size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const std::size_t from = source[to];
+            if (from == start || from >= count || placed[from]) {
+                std::copy_n(liftedCells.data(), stride, cells + stride * to);
+                records[to] = liftedRecord;
+                break;
+            }
+            // The row after this one is known already: fetch it while this one is copied.
+            if (const std::size_t after = source[from]; after < count) {
+                PrefetchCells(cells + stride * after, stride);
+                __builtin_prefetch(records + after);
+            }
+            std::copy_n(cells + stride * from, stride, cells + stride * to);
+            records[to] = records[from];
+            to = from;
+        }
+    }
+
+    long* followers[] = {&m_lCursorRow, &m_lAnchorRow};
+    for (long* row : followers) {
+        if (*row < first || *row >= first + static_cast<long>(count))
+            continue;
+        const auto found = std::find(source.begin(), source.end(), static_cast<std::uint32_t>(*row - first));
+        *row = first + static_cast<long>(found - source.begin());
+    }
+}
+
+void CVelSheet::vPermuteCols(long first, const std::vector<std::uint32_t>& source)
+{
+    const std::size_t count = source.size();
+    const std::size_t stride = static_cast<std::size_t>(m_lMaxCol) + 1;
+    std::vector<VSS_CELLDATA> rowCells(count);
+    std::vector<VSS_COLDATA> records(m_colData.Data() + first, m_colData.Data() + first + count);
+    for (long r = 0; r <= m_lMaxRow; ++r) {
+        VSS_CELLDATA* cells = m_cellData.Data() + stride * static_cast<std::size_t>(r) + first;
+        std::copy_n(cells, count, rowCells.data());
+        for (std::size_t k = 0; k < count; ++k)
+            cells[k] = rowCells[source[k]];
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        GetColData(first + static_cast<long>(k)) = records[source[k]];
+    if (m_lCursorCol >= first && m_lCursorCol < first + static_cast<long>(count)) {
+        const auto found = std::find(source.begin(), source.end(), static_cast<std::uint32_t>(m_lCursorCol - first));
+        m_lCursorCol = first + static_cast<long>(found - source.begin());
+    }
+}
+
+void CVelSheet::vAutoLineNumbers(short on)
+{
+    m_bAutoLineNumbers = on;
+    vInvalidateCell(0, -1);
+}
+
 // ---- Counts --------------------------------------------------------------------------
 
 void CVelSheet::vSetMaxColRow(long cols, long rows)
@@ -295,3 +464,5 @@ void CVelSheet::vClear()
     m_bLayoutValid = FALSE;
     vInvalidateCell(-1, -1);
 }
+
+void CVelSheet::vRedrawZebra(long, long) {}  // placeholder until the look lands

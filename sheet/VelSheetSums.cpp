@@ -14,3 +14,9 @@ void CVelSheet::vAdjustSumForMissing(long col, long row)
     if (m_pSumTable == nullptr)
         return;
 }
+
+void CVelSheet::vAdjustSumForEndedChildRelation(long col, long row)
+{
+    if (m_pSumTable == nullptr)
+        return;
+}

@@ -24,6 +24,11 @@ struct VSS_COLDATA
     std::int32_t lScreenBegin = 0;
     std::int32_t lUserData = 0;
     VELSHEET_SORTFUNC pfnSort = nullptr;
+    // Settings of the row this column was before vTranspose, kept so that
+    // transposing again gives them back; a column itself does not use them.
+    short bDeactivated = 0;
+    short nGroup = 0;
+    std::int32_t lAutoHeight = 0;
 };
 
 // The record of one row (index 0 = header row), likewise followed by end records.
@@ -31,14 +36,18 @@ struct VSS_ROWDATA
 {
     short nHeightTenths = 0;      // height in tenths of a line; -1 when set in pixels
     short nHeightPixels = 0;      // height in pixels; -1 when set in tenths
-    short bSelected = 0;
+    short bSelected = 0;          // selected as a whole row (row selection and list-box mode)
     short bHidden = 0;
-    short bDeactivated = 0;
-    short nGroup = 0;             // 0 none, 1 group head, 2 grouped row
+    short bDeactivated = 0;       // shown in the deactivated colours
+    short nGroup = 0;             // 0 none, 1 group head, 2 grouped row (moves and stripes with the head above)
     std::int32_t lBegin = 0;
     std::int32_t lScreenBegin = 0;
     std::int32_t lUserData = 0;
     std::int32_t lAutoHeight = 0;
+    // Sort settings of the column this row was before vTranspose, kept so that
+    // transposing again gives them back; a row itself does not use them.
+    short bRightJustifySort = 0;
+    VELSHEET_SORTFUNC pfnSort = nullptr;
 };
 
 static_assert(std::is_trivially_copyable_v<VSS_COLDATA> && std::is_trivially_copyable_v<VSS_ROWDATA>,

@@ -130,6 +130,29 @@ int CompareLevel(const std::vector<CollationElement>& left, const std::vector<Co
     return 0;
 }
 
+// The levels one after the other, each weight as two bytes one above its
+// value and each level closed by two zero bytes, then the text itself: a
+// shorter level then sorts first, exactly as CompareLevel has it.
+std::string CollationKeyOf(std::string_view text)
+{
+    const auto elements = CollationElements(text);
+    std::string key;
+    key.reserve(elements.size() * 6 + 6 + text.size());
+    const auto appendLevel = [&](auto weight) {
+        for (const CollationElement& element : elements) {
+            const unsigned value = weight(element) + 1;
+            key += static_cast<char>(value >> 8);
+            key += static_cast<char>(value & 0xFF);
+        }
+        key.append(2, '\0');
+    };
+    appendLevel([](const CollationElement& e) { return e.primary; });
+    appendLevel([](const CollationElement& e) { return e.secondary; });
+    appendLevel([](const CollationElement& e) { return e.tertiary; });
+    key.append(text);
+    return key;
+}
+
 int CollateTexts(std::string_view left, std::string_view right, bool withCase)
 {
     const auto a = CollationElements(left);
@@ -605,6 +628,11 @@ int CString::Collate(const char* other) const noexcept
     } catch (...) {
         return Compare(other);
     }
+}
+
+std::string CString::CollationKey(std::string_view text)
+{
+    return CollationKeyOf(text);
 }
 
 int CString::CollateNoCase(const char* other) const noexcept

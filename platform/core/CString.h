@@ -105,6 +105,9 @@ public:
     // base letter, ß as "ss", and case decides only between otherwise equal texts.
     int Collate(const char* other) const noexcept;
     int CollateNoCase(const char* other) const noexcept;
+    // Bytes whose plain comparison (std::string::compare) orders texts as
+    // Collate does, for sorting many texts without collating pairs again and again.
+    static std::string CollationKey(std::string_view text);
 
     // printf formatting. A null format throws CInvalidArgException. String
     // arguments are passed as GetString() (the compiler checks the arguments).

@@ -20,6 +20,13 @@ public:
     using CVelSheet::lGetStringArrayFill;
     using CVelSheet::lGetStringArraySize;
     using CVelSheet::m_lCursorRow;
+    using CVelSheet::m_lCursorCol;
+    using CVelSheet::m_lAnchorRow;
+    using CVelSheet::m_lFrozenRows;
+    using CVelSheet::GetRowData;
+    using CVelSheet::GetColData;
+    using CVelSheet::vCopyRowData;
+    using CVelSheet::vCopyColData;
     using CVelSheet::pGetCellData;
     using CVelSheet::vDataToString;
     using CVelSheet::vSetNewStringArraySize;

@@ -70,6 +70,20 @@ TEST(CString, CollateSortsUmlautsWithTheirBaseLetter)
     EXPECT_LT(CString("10").Collate("a"), 0);   // digits before letters
 }
 
+TEST(CString, CollationKeysOrderAsCollateDoes)
+{
+    const char* texts[] = {"", "a", "A", "ab", "Ab", "\xC4pfel", "Apfel", "apfel", "M\xFC" "ller", "Muller",
+                           "Mullerz", "Stra\xDF" "e", "Strasse", "Strasze", "10", "9", " 9", "\xE6", "ae",
+                           "Birne", "birne!", "\x9C" "uvre", "oeuvre", "z", "\xFF"};
+    for (const char* left : texts) {
+        for (const char* right : texts) {
+            const int collated = CString(left).Collate(right);
+            const int keyed = CString::CollationKey(left).compare(CString::CollationKey(right));
+            EXPECT_EQ((collated > 0) - (collated < 0), (keyed > 0) - (keyed < 0)) << left << " | " << right;
+        }
+    }
+}
+
 TEST(CString, FormatFollowsPrintf)
 {
     CString text;
