@@ -23,7 +23,6 @@ public:
     using CVelSheet::m_lCursorCol;
     using CVelSheet::m_lAnchorRow;
     using CVelSheet::m_lFrozenRows;
-    using CVelSheet::GetRowData;
     using CVelSheet::GetColData;
     using CVelSheet::vCopyRowData;
     using CVelSheet::vCopyColData;
